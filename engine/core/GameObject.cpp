@@ -1,0 +1,234 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// Transform
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    Vec3 p = pos_ + rot_ * Vec3::scale(scale_, local);
+    Transform* par = parent();
+    return par ? par->transformPoint(p) : p;
+}
+
+Vec3 Transform::transformVector(Vec3 local) const {
+    Vec3 v = rot_ * Vec3::scale(scale_, local);
+    Transform* par = parent();
+    return par ? par->transformVector(v) : v;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    Transform* par = parent();
+    Vec3 p = par ? par->inverseTransformPoint(world) : world;
+    p = rot_.inverse() * (p - pos_);
+    auto div = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
+    return {div(p.x, scale_.x), div(p.y, scale_.y), div(p.z, scale_.z)};
+}
+
+Vec3 Transform::position() const {
+    Transform* par = parent();
+    return par ? par->transformPoint(pos_) : pos_;
+}
+
+void Transform::setPosition(Vec3 world) {
+    Transform* par = parent();
+    pos_ = par ? par->inverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+    Transform* par = parent();
+    return par ? (par->rotation() * rot_).normalized() : rot_;
+}
+
+void Transform::setRotation(Quat world) {
+    Transform* par = parent();
+    rot_ = par ? (par->rotation().inverse() * world).normalized() : world.normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+    Transform* par = parent();
+    return par ? Vec3::scale(par->lossyScale(), scale_) : scale_;
+}
+
+// GameObject
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    markDead();
+    for (auto& c : components_) c->markDead();
+}
+
+std::unique_ptr<GameObject> GameObject::makeTemplate(std::string name) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+GameObject* GameObject::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[index].get();
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+    const GameObject* cur = this;
+    while (cur) {
+        auto slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto& c : cur->children_)
+            if (c->name_ == head) {
+                next = c.get();
+                break;
+            }
+        if (!next || slash == std::string_view::npos) return const_cast<GameObject*>(next);
+        cur = next;
+        path = path.substr(slash + 1);
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::findDescendant(std::string_view name) const {
+    for (auto& c : children_) {
+        if (c->name_ == name) return c.get();
+        if (auto d = c->findDescendant(name)) return d;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::findChildContaining(std::string_view text) const {
+    for (auto& c : children_)
+        if (c->name_.find(text) != std::string::npos) return c.get();
+    return nullptr;
+}
+
+GameObject* GameObject::createChild(std::string name) {
+    auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* p = child.get();
+    p->parent_ = this;
+    p->world_ = world_;
+    p->scene_ = scene_;
+    p->activeInHierarchy_ = activeInHierarchy_;
+    children_.push_back(std::move(child));
+    return p;
+}
+
+bool GameObject::isAncestorOf(const GameObject* other) const {
+    for (; other; other = other->parent_)
+        if (other == this) return true;
+    return false;
+}
+
+std::unique_ptr<GameObject> GameObject::detach() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    return self;
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorld) {
+    if (newParent == parent_) return;
+    if (newParent && (newParent->world_ != world_ || isAncestorOf(newParent))) {
+        Log::error("setParent refused for " + name_);
+        return;
+    }
+    if (!newParent && !scene_) {
+        Log::error("setParent(nullptr) needs a scene: " + name_);
+        return;
+    }
+    Vec3 wp = transform_.position(), ws = transform_.lossyScale();
+    Quat wr = transform_.rotation();
+    Scene* scene = newParent ? newParent->scene_ : scene_;
+    auto self = detach();
+    if (newParent) {
+        parent_ = newParent;
+        newParent->children_.push_back(std::move(self));
+    } else {
+        scene->roots_.push_back(std::move(self));
+    }
+    if (scene != scene_) setSceneTree(scene);
+    if (keepWorld) {
+        transform_.setPosition(wp);
+        transform_.setRotation(wr);
+        Vec3 ps = parent_ ? parent_->transform_.lossyScale() : Vec3{1, 1, 1};
+        auto div = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
+        transform_.setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
+    }
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::setSceneTree(Scene* s) {
+    scene_ = s;
+    for (auto& c : children_) c->setSceneTree(s);
+}
+
+int GameObject::siblingIndex() const {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::setSiblingIndex(int index) {
+    if (!parent_ && !scene_) return;
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    int cur = siblingIndex();
+    auto self = std::move(list[cur]);
+    list.erase(list.begin() + cur);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, std::move(self));
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::refreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    if (changed && world_ && !dying_) {
+        if (now)
+            world_->activate(*this);
+        else
+            world_->deactivate(*this);
+    }
+    std::vector<GameObject*> snapshot;
+    snapshot.reserve(children_.size());
+    for (auto& c : children_) snapshot.push_back(c.get());
+    for (GameObject* c : snapshot)
+        if (!c->dying_ && c->parent_ == this) c->refreshActive(activeInHierarchy_);
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.gameObject_ = this;
+    components_.push_back(std::move(c));
+    if (world_ && !dying_) {
+        world_->registerComponent(ref);
+        if (activeInHierarchy_) world_->awakeComponent(ref);
+    }
+}
+
+void GameObject::removeComponent(Component* c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
+    if (it == components_.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+    if (world_) {
+        world_->retireComponent(std::move(owned));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,608 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+using detail::Task;
+using detail::WaitKind;
+
+namespace {
+World* gCurrent = nullptr;
+constexpr double kWaitTolerance = 1e-6;
+
+template <class F> void guarded(const char* what, const Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(std::string(what) + " of " + (c.gameObject() ? c.gameObject()->name() : "?") + " threw: " + e.what());
+    } catch (...) {
+        Log::error(std::string(what) + " threw");
+    }
+}
+
+void preOrder(GameObject& o, const std::function<void(GameObject&)>& fn) {
+    fn(o);
+    for (size_t i = 0; i < o.children().size(); ++i) preOrder(*o.children()[i], fn);
+}
+} // namespace
+
+World::World() : previous_(gCurrent) { gCurrent = this; }
+
+World::~World() {
+    for (auto& t : tasks_) {
+        t->ended = true;
+        if (t->root) t->root.destroy();
+        t->root = nullptr;
+    }
+    tasks_.clear();
+    ready_.clear();
+    posted_.clear();
+    scenes_.clear();
+    persistent_.reset();
+    graveyard_.clear();
+    removedComponents_.clear();
+    systems_.clear();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+World* World::current() { return gCurrent; }
+
+// Frame loop
+
+void World::step(double dt) {
+    World* saved = gCurrent;
+    gCurrent = this;
+    dt_ = dt;
+    time_ += dt;
+    ++frame_;
+    phase_ = 2;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->physicsStep();
+    drainReady();
+    phase_ = 3;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->inputStep();
+    drainReady();
+    phase_ = 4;
+    runStartsAndUpdates();
+    drainReady();
+    phase_ = 5;
+    runRoutines();
+    phase_ = 6;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->tweenStep();
+    drainReady();
+    phase_ = 7;
+    runLateUpdates();
+    drainReady();
+    phase_ = 8;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->layoutStep();
+    phase_ = 9;
+    runEndOfFrame();
+    phase_ = 10;
+    finishFrame();
+    phase_ = 0;
+    gCurrent = saved ? saved : this;
+}
+
+void World::runStartsAndUpdates() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->registered_ || !c->live_ || c->started_ || !c->awoken_ || c->awakeFrame_ >= frame_) continue;
+        if (c->gameObject_->dying_) continue;
+        c->started_ = true;
+        guarded("start", *c, [&] { c->start(); });
+    }
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
+        guarded("update", *c, [&] { c->update(); });
+    }
+}
+
+void World::runLateUpdates() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
+        guarded("lateUpdate", *c, [&] { c->lateUpdate(); });
+    }
+}
+
+void World::runRoutines() {
+    auto posted = std::move(posted_);
+    posted_.clear();
+    for (auto& p : posted) {
+        if (p.hasOwner && !p.owner) continue;
+        try {
+            p.fn();
+        } catch (...) {
+            Log::error("async completion threw");
+        }
+    }
+    drainReady();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->asyncStep();
+    drainReady();
+
+    struct Due {
+        double key;
+        uint64_t seq;
+        std::shared_ptr<Task> task;
+    };
+    std::vector<Due> due;
+    for (auto& t : tasks_) {
+        if (t->ended || t->running || t->frameBlocked(frame_)) continue;
+        if (t->wait == WaitKind::Time && time_ >= t->wakeTime - kWaitTolerance)
+            due.push_back({t->wakeTime, t->seq, t});
+        else if (t->wait == WaitKind::Frame)
+            due.push_back({time_ - dt_, t->seq, t});
+        else if (t->wait == WaitKind::Until)
+            due.push_back({time_, t->seq, t});
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; });
+    for (auto& d : due) {
+        Task& t = *d.task;
+        if (t.ended || t.running) continue;
+        if (t.wait == WaitKind::Until) {
+            bool ok = false;
+            try {
+                ok = t.pred && t.pred();
+            } catch (...) {
+                Log::error("until predicate threw");
+            }
+            bool late = t.deadline >= 0 && time_ >= t.deadline - kWaitTolerance;
+            if (!ok && !late) continue;
+            t.untilResult = ok;
+            t.pred = nullptr;
+        }
+        resume(t);
+        drainReady();
+    }
+    std::erase_if(tasks_, [](auto& t) { return t->ended; });
+}
+
+void World::runEndOfFrame() {
+    std::vector<std::shared_ptr<Task>> due;
+    for (auto& t : tasks_)
+        if (!t->ended && !t->running && t->wait == WaitKind::EndOfFrame && t->endFrame <= frame_) due.push_back(t);
+    for (auto& t : due) {
+        if (t->ended || t->wait != WaitKind::EndOfFrame) continue;
+        resume(*t);
+        drainReady();
+    }
+}
+
+void World::finishFrame() {
+    auto timed = std::move(timedDestroys_);
+    timedDestroys_.clear();
+    for (auto& t : timed) {
+        if (!t.obj) continue;
+        if (time_ >= t.due - kWaitTolerance)
+            destroy(t.obj.get());
+        else
+            timedDestroys_.push_back(t);
+    }
+    freeDead();
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        replaceScenes(name);
+    }
+    if (!pendingLoads_.empty() && frame_ > pendingLoadFrame_) {
+        auto loads = std::move(pendingLoads_);
+        pendingLoads_.clear();
+        replaceScenes(pendingLoadName_);
+        for (auto& l : loads) {
+            l->done_ = true;
+            l->signal_.complete(true);
+        }
+    }
+}
+
+// Objects
+
+Scene* World::openScene(const std::string& name) {
+    auto s = std::make_unique<Scene>();
+    s->name_ = name;
+    scenes_.push_back(std::move(s));
+    return scenes_.back().get();
+}
+
+Scene& World::persistentScene() {
+    if (!persistent_) {
+        persistent_ = std::make_unique<Scene>();
+        persistent_->name_ = "DontDestroyOnLoad";
+        persistent_->persistent_ = true;
+    }
+    return *persistent_;
+}
+
+std::vector<Scene*> World::scenes() const {
+    std::vector<Scene*> out;
+    if (persistent_) out.push_back(persistent_.get());
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+    if (parent) return parent->createChild(std::move(name));
+    Scene* scene = activeScene();
+    if (!scene) scene = openScene("Untitled");
+    auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* p = obj.get();
+    p->world_ = this;
+    p->scene_ = scene;
+    scene->roots_.push_back(std::move(obj));
+    return p;
+}
+
+std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, Remap& remap) const {
+    auto copy = std::unique_ptr<GameObject>(new GameObject(src.name_));
+    copy->transform_.setLocalPosition(src.transform_.localPosition());
+    copy->transform_.setLocalRotation(src.transform_.localRotation());
+    copy->transform_.setLocalScale(src.transform_.localScale());
+    copy->activeSelf_ = src.activeSelf_;
+    remap.objects[&src] = copy.get();
+    for (auto& c : src.components_) {
+        auto cc = c->clone();
+        cc->gameObject_ = copy.get();
+        remap.components[c.get()] = cc.get();
+        copy->components_.push_back(std::move(cc));
+    }
+    for (auto& ch : src.children_) {
+        auto cc = cloneTree(*ch, remap);
+        cc->parent_ = copy.get();
+        copy->children_.push_back(std::move(cc));
+    }
+    return copy;
+}
+
+GameObject* World::placeClone(std::unique_ptr<GameObject> clone, GameObject* parent) {
+    GameObject* p = clone.get();
+    if (parent) {
+        p->parent_ = parent;
+        parent->children_.push_back(std::move(clone));
+        p->setSceneTree(parent->scene_);
+    } else {
+        Scene* scene = activeScene();
+        if (!scene) scene = openScene("Untitled");
+        scene->roots_.push_back(std::move(clone));
+        p->setSceneTree(scene);
+    }
+    return p;
+}
+
+GameObject* World::instantiateWith(const GameObject& source, GameObject* parent, const Placement& pl) {
+    if (parent && parent->world_ != this) return nullptr;
+    Remap remap;
+    auto copy = cloneTree(source, remap);
+    preOrder(*copy, [&](GameObject& o) {
+        for (auto& c : o.components()) c->remapReferences(remap);
+    });
+    copy->name_ += "(Clone)";
+    GameObject* p = placeClone(std::move(copy), parent);
+    if (pl.world) {
+        p->transform().setPosition(pl.pos);
+        p->transform().setRotation(pl.rot);
+    }
+    if (pl.keepScale) {
+        Vec3 ps = p->parent() ? p->parent()->transform().lossyScale() : Vec3{1, 1, 1};
+        auto div = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
+        p->transform().setLocalScale({div(pl.scale.x, ps.x), div(pl.scale.y, ps.y), div(pl.scale.z, ps.z)});
+    }
+    adopt(*p);
+    return p;
+}
+
+GameObject* World::instantiate(const GameObject& source, GameObject* parent) {
+    return instantiateWith(source, parent, {});
+}
+
+GameObject* World::instantiate(const GameObject& source, GameObject* parent, Vec3 worldPos, Quat worldRot) {
+    Placement pl;
+    pl.world = true;
+    pl.pos = worldPos;
+    pl.rot = worldRot;
+    return instantiateWith(source, parent, pl);
+}
+
+GameObject* World::instantiateKeepWorld(const GameObject& source, GameObject* parent) {
+    Placement pl;
+    pl.world = true;
+    pl.pos = source.transform().position();
+    pl.rot = source.transform().rotation();
+    pl.keepScale = true;
+    pl.scale = source.transform().lossyScale();
+    return instantiateWith(source, parent, pl);
+}
+
+void World::adopt(GameObject& root) {
+    bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
+    std::function<void(GameObject&, bool)> setFlags = [&](GameObject& o, bool pa) {
+        o.world_ = this;
+        o.activeInHierarchy_ = pa && o.activeSelf_;
+        for (auto& c : o.components_) registerComponent(*c);
+        for (auto& ch : o.children_) setFlags(*ch, o.activeInHierarchy_);
+    };
+    setFlags(root, parentActive);
+    preOrder(root, [&](GameObject& o) {
+        if (o.activeInHierarchy_ && !o.dying_) activate(o);
+    });
+}
+
+void World::registerComponent(Component& c) {
+    if (c.registered_) return;
+    c.registered_ = true;
+    components_.push_back(&c);
+}
+
+void World::retireComponent(std::unique_ptr<Component> c) {
+    if (c->live_) {
+        c->live_ = false;
+        guarded("onDisable", *c, [&] { c->onDisable(); });
+    }
+    stopRoutinesOf(*c, nullptr);
+    c->registered_ = false;
+    c->markDead();
+    removedComponents_.push_back(std::move(c));
+}
+
+void World::awakeComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awakeFrame_ = frame_;
+        guarded("awake", c, [&] { c.awake(); });
+    }
+    if (c.isAlive() && c.enabled_ && !c.live_ && c.gameObject_->activeInHierarchy_ && !c.gameObject_->dying_) {
+        c.live_ = true;
+        guarded("onEnable", c, [&] { c.onEnable(); });
+    }
+}
+
+void World::activate(GameObject& obj) {
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+        if (!obj.activeInHierarchy_ || obj.dying_) return;
+        awakeComponent(*obj.components_[i]);
+    }
+}
+
+void World::deactivate(GameObject& obj) {
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+        Component& c = *obj.components_[i];
+        if (c.live_) {
+            c.live_ = false;
+            guarded("onDisable", c, [&] { c.onDisable(); });
+        }
+        stopRoutinesOf(c, "host deactivated");
+    }
+}
+
+void World::destroy(GameObject* obj) {
+    if (!obj || obj->dying_ || obj->world_ != this) return;
+    preOrder(*obj, [&](GameObject& o) {
+        o.dying_ = true;
+        o.markDead();
+        for (auto& c : o.components_) {
+            c->markDead();
+            stopRoutinesOf(*c, nullptr);
+        }
+    });
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->objectRemoved(*obj);
+    graveyard_.push_back(obj->detach());
+}
+
+void World::destroy(GameObject* obj, double delay) {
+    if (!obj || obj->dying_) return;
+    timedDestroys_.push_back({Ref<GameObject>(obj), time_ + delay});
+}
+
+void World::destroyChildren(GameObject* parent, int keepFirst) {
+    if (!parent) return;
+    std::vector<GameObject*> snapshot;
+    for (auto& c : parent->children_) snapshot.push_back(c.get());
+    for (size_t i = static_cast<size_t>(std::max(keepFirst, 0)); i < snapshot.size(); ++i) destroy(snapshot[i]);
+}
+
+void World::freeDead() {
+    while (!graveyard_.empty() || !removedComponents_.empty()) {
+        auto batch = std::move(graveyard_);
+        graveyard_.clear();
+        for (auto& root : batch)
+            preOrder(*root, [&](GameObject& o) {
+                for (size_t i = 0; i < o.components_.size(); ++i) {
+                    Component& c = *o.components_[i];
+                    if (c.live_) {
+                        c.live_ = false;
+                        guarded("onDisable", c, [&] { c.onDisable(); });
+                    }
+                    if (c.awoken_) guarded("onDestroy", c, [&] { c.onDestroy(); });
+                    c.registered_ = false;
+                }
+            });
+        auto removed = std::move(removedComponents_);
+        removedComponents_.clear();
+        for (auto& c : removed)
+            if (c->awoken_) guarded("onDestroy", *c, [&] { c->onDestroy(); });
+        std::erase_if(components_, [](Component* c) { return !c->registered_; });
+        batch.clear();
+        removed.clear();
+    }
+}
+
+// Scenes
+
+void World::registerScene(std::string name, std::function<void(World&)> builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+void World::loadScene(const std::string& name) { pendingScene_ = name; }
+
+std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<SceneLoad>();
+    pendingLoads_.push_back(load);
+    pendingLoadName_ = name;
+    pendingLoadFrame_ = frame_;
+    return load;
+}
+
+bool World::isLoaded(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (s->name_ == name) return true;
+    return false;
+}
+
+void World::replaceScenes(const std::string& name) {
+    for (auto& s : scenes_) {
+        std::vector<GameObject*> roots;
+        for (auto& r : s->roots_) roots.push_back(r.get());
+        for (GameObject* r : roots) destroy(r);
+    }
+    freeDead();
+    scenes_.clear();
+    openScene(name);
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        Log::error("Scene not registered: " + name);
+        return;
+    }
+    try {
+        it->second(*this);
+    } catch (...) {
+        Log::error("Scene builder threw: " + name);
+    }
+}
+
+void World::keepAcrossScenes(GameObject* root) {
+    if (!root || root->world_ != this || root->dying_) return;
+    if (root->parent_) root->setParent(nullptr, true);
+    if (root->scene_ == persistent_.get()) return;
+    Scene& p = persistentScene();
+    auto self = root->detach();
+    p.roots_.push_back(std::move(self));
+    root->setSceneTree(&p);
+}
+
+void World::visitActive(const std::function<bool(GameObject&)>& fn) const {
+    std::function<bool(GameObject&)> dfs = [&](GameObject& o) {
+        if (!o.activeInHierarchy_ || o.dying_) return false;
+        if (fn(o)) return true;
+        for (size_t i = 0; i < o.children_.size(); ++i)
+            if (dfs(*o.children_[i])) return true;
+        return false;
+    };
+    for (Scene* s : scenes())
+        for (size_t i = 0; i < s->roots_.size(); ++i)
+            if (dfs(*s->roots_[i])) return;
+}
+
+GameObject* World::find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    GameObject* found = nullptr;
+    visitActive([&](GameObject& o) {
+        if (o.name_ != head) return false;
+        if (slash == std::string_view::npos) {
+            found = &o;
+        } else {
+            GameObject* c = o.findChild(path.substr(slash + 1));
+            if (c && c->activeInHierarchy_) found = c;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+void World::post(Component* owner, std::function<void()> fn) {
+    posted_.push_back({Ref<Component>(owner), owner != nullptr, std::move(fn)});
+}
+
+// Routines
+
+RoutineHandle World::startRoutine(Component& host, Routine routine) {
+    GameObject* obj = host.gameObject_;
+    if (!routine) return {};
+    if (!obj || obj->world_ != this || obj->dying_ || !obj->activeInHierarchy_ || !host.isAlive()) {
+        Log::error("Coroutine couldn't be started because the game object '" + (obj ? obj->name() : std::string("?")) +
+                   "' is inactive");
+        return {};
+    }
+    auto task = std::make_shared<Task>();
+    task->self = task;
+    task->world = this;
+    task->host = &host;
+    task->hostLife = host.lifeToken();
+    task->root = routine.release();
+    task->root.promise().task = task.get();
+    task->leaf = task->root;
+    task->seq = ++taskSeq_;
+    task->done = Signal::make();
+    tasks_.push_back(task);
+    ++host.routines_;
+    RoutineHandle h;
+    h.task_ = task;
+    h.done_ = task->done;
+    resume(*task);
+    return h;
+}
+
+void World::resume(Task& t) {
+    if (t.ended || t.running) return;
+    bool hostOk = t.hostLife->alive && t.host->gameObject_->activeInHierarchy_ && !t.host->gameObject_->dying_;
+    if (t.stopRequested || !hostOk) {
+        t.stopRequested = true;
+        finalize(t);
+        return;
+    }
+    t.wait = WaitKind::None;
+    t.running = true;
+    std::shared_ptr<Task> keep = t.self.lock();
+    t.leaf.resume();
+    t.running = false;
+    if (t.finished || t.failed || t.stopRequested) finalize(t);
+}
+
+void World::finalize(Task& t) {
+    if (t.ended) return;
+    t.ended = true;
+    t.wait = WaitKind::None;
+    t.pred = nullptr;
+    if (t.root) t.root.destroy();
+    t.root = nullptr;
+    if (t.hostLife->alive) --t.host->routines_;
+    t.done.complete(t.finished && !t.failed && !t.stopRequested);
+}
+
+void World::stopRoutinesOf(Component& host, const char* why) {
+    if (host.routines_ <= 0) return;
+    std::vector<std::shared_ptr<Task>> mine;
+    for (auto& t : tasks_)
+        if (!t->ended && t->host == &host) mine.push_back(t);
+    for (auto& t : mine) {
+        if (why) Log::warning(std::string("Routine stopped (") + why + "): " + host.gameObject_->name());
+        t->stopRequested = true;
+        if (!t->running) finalize(*t);
+    }
+}
+
+void World::queueReady(const std::shared_ptr<Task>& task) {
+    if (task->queued || task->ended) return;
+    task->queued = true;
+    ready_.push_back(task);
+    // Completions outside a frame (tests poking signals) resume at once.
+    if (phase_ == 0) drainReady();
+}
+
+void World::drainReady() {
+    while (!ready_.empty()) {
+        auto batch = std::move(ready_);
+        ready_.clear();
+        for (auto& t : batch) {
+            t->queued = false;
+            if (!t->ended && t->wait == WaitKind::Signal) resume(*t);
+        }
+    }
+}
+
+} // namespace engine
