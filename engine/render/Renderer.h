@@ -1,0 +1,30 @@
+// Base of components that draw: the draw order and hit-test ties read it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Drawing state shared by sprites, texts, lines, skeletons and particles.
+// Draw order: sorting layer, then sorting order, then z (farther first), then scene traversal order.
+class Renderer : public Component {
+public:
+    // Higher orders draw in front and win hit-test ties.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+    // Sorting layer index (0 = default); layers draw in increasing order.
+    int sortingLayer() const { return sortingLayer_; }
+    void setSortingLayer(int layer) { sortingLayer_ = layer; }
+    // Whether this renderer draws (independent of the component's enabled flag for hooks).
+    bool isVisible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+private:
+    int sortingOrder_ = 0;
+    int sortingLayer_ = 0;
+    bool visible_ = true;
+};
+
+} // namespace engine
