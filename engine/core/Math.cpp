@@ -70,8 +70,10 @@ Quat Quat::slerp(Quat a, Quat b, float t) {
 }
 
 float Quat::angle(Quat a, Quat b) {
-    float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(clampf(d, 0, 1)) * kRadToDeg;
+    // atan2 of the relative rotation stays precise for tiny angles, where acos does not.
+    Quat r = a.inverse() * b;
+    float v = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(v, std::fabs(r.w)) * kRadToDeg;
 }
 
 float normalizeDegrees(float degrees) {

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace engine;
+using engine::testing::TestWorld;
+
+namespace {
+
+std::vector<std::string>* gEvents = nullptr;
+
+// Records its hooks as "<object>.<hook>@<frame>".
+struct Probe : Cloneable<Probe> {
+    void note(const char* hook) {
+        if (gEvents)
+            gEvents->push_back(gameObject()->name() + "." + hook + "@" + std::to_string(world()->frameCount()));
+    }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+// Holds references to remap.
+struct Linker : Cloneable<Linker> {
+    Ref<GameObject> inside, outside;
+    Ref<Probe> probe;
+    GameObject* rawInside = nullptr;
+    void remapReferences(const Remap& r) override {
+        r(inside);
+        r(outside);
+        r(probe);
+        r(rawInside);
+    }
+};
+
+struct Events : ::testing::Test {
+    std::vector<std::string> events;
+    void SetUp() override { gEvents = &events; }
+    void TearDown() override { gEvents = nullptr; }
+};
+
+} // namespace
+
+TEST_F(Events, LifecycleOrderForActiveAndInactiveObjects) {
+    TestWorld w;
+    GameObject* a = w.createObject("a");
+    a->addComponent<Probe>();
+    GameObject* b = w.createObject("b");
+    b->setActive(false);
+    b->addComponent<Probe>();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.awake@0", "a.enable@0"}));
+    events.clear();
+    w.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.start@1", "a.update@1"}));
+    events.clear();
+    b->setActive(true); // deferred awake at first activation
+    w.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"b.awake@1", "b.enable@1", "b.start@2", "a.update@2", "b.update@2"}));
+    events.clear();
+    w.destroy(a);
+    EXPECT_TRUE(events.empty()); // hooks wait for the end of the frame
+    EXPECT_EQ(w.find("a"), nullptr);
+    w.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"b.update@3", "a.disable@3", "a.destroy@3"}));
+}
+
+TEST_F(Events, DestroyDetachesAtOnceAndTimedDestroyWaits) {
+    TestWorld w;
+    GameObject* parent = w.createObject("parent");
+    GameObject* c1 = parent->createChild("c1");
+    parent->createChild("c2");
+    Ref<GameObject> ref(c1);
+    w.destroy(c1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(parent->child(0)->name(), "c2");
+    EXPECT_EQ(parent->findChild("c1"), nullptr);
+
+    GameObject* later = w.createObject("later");
+    w.destroy(later, 2.0);
+    w.advance(1.9);
+    EXPECT_NE(w.find("later"), nullptr);
+    w.advance(0.2);
+    EXPECT_EQ(w.find("later"), nullptr);
+
+    parent->createChild("c3");
+    w.destroyChildren(parent, 1);
+    EXPECT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(parent->child(0)->name(), "c2");
+}
+
+TEST_F(Events, InstantiateRemapsInsideReferencesKeepsOutsideOnesAndNamesTheClone) {
+    TestWorld w;
+    GameObject* outside = w.createObject("outside");
+    auto tpl = GameObject::makeTemplate("Item");
+    GameObject* face = tpl->createChild("Face");
+    auto* probe = face->addComponent<Probe>();
+    auto* link = tpl->addComponent<Linker>();
+    link->inside = face;
+    link->outside = outside;
+    link->probe = probe;
+    link->rawInside = face;
+    tpl->transform().setLocalPosition({1, 2, 3});
+    EXPECT_TRUE(events.empty()); // templates run no hooks
+
+    GameObject* parent = w.createObject("parent");
+    parent->transform().setLocalPosition({10, 0, 0});
+    GameObject* copy = w.instantiate(*tpl, parent);
+    EXPECT_EQ(copy->name(), "Item(Clone)");
+    EXPECT_EQ(copy->child(0)->name(), "Face");
+    auto* cl = copy->getComponent<Linker>();
+    EXPECT_EQ(cl->inside.get(), copy->child(0));
+    EXPECT_EQ(cl->rawInside, copy->child(0));
+    EXPECT_EQ(cl->outside.get(), outside);
+    EXPECT_EQ(cl->probe.get(), copy->child(0)->getComponent<Probe>());
+    EXPECT_EQ(copy->transform().position(), (Vec3{11, 2, 3}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Face.awake@0", "Face.enable@0"}));
+
+    GameObject* atWorld = w.instantiate(*tpl, parent, {0, 5, 0}, Quat::identity());
+    EXPECT_NEAR(atWorld->transform().position().y, 5, 1e-5);
+    EXPECT_NEAR(atWorld->transform().localPosition().x, -10, 1e-5);
+    GameObject* keep = w.instantiateKeepWorld(*copy, w.createObject("other"));
+    EXPECT_NEAR(keep->transform().position().x, 11, 1e-5);
+    EXPECT_EQ(keep->name(), "Item(Clone)(Clone)");
+}
+
+TEST(World, ParentingKeepsWorldPlacementAndSurvivesZeroScale) {
+    TestWorld w;
+    GameObject* a = w.createObject("a");
+    a->transform().setLocalPosition({5, 0, 0});
+    a->transform().setLocalScale({2, 0, 1});
+    a->transform().setLocalEulerAngles({0, 0, 90});
+    GameObject* b = w.createObject("b");
+    b->transform().setLocalPosition({5, 2, 0});
+    b->setParent(a, true);
+    EXPECT_NEAR(b->transform().position().x, 5, 1e-5);
+    EXPECT_NEAR(b->transform().localPosition().y, 0, 1e-5); // the zero-scale axis maps to 0, never NaN
+    EXPECT_FALSE(std::isnan(b->transform().localPosition().x));
+    GameObject* c = w.createObject("c");
+    c->setParent(a, false);
+    c->transform().setLocalPosition({0, 0, -0.1f});
+    EXPECT_NEAR(c->transform().position().x, 5, 1e-5);
+    EXPECT_EQ(a->child(1), c);
+    c->setAsFirstSibling();
+    EXPECT_EQ(a->child(0), c);
+}
+
+TEST(World, FindsAndScenes) {
+    TestWorld w;
+    struct Marker : Cloneable<Marker> {};
+    w.registerScene("Menu", [](World& w) { w.createObject("menuRoot")->addComponent<Marker>(); });
+    w.openScene("Game");
+    GameObject* zone = w.createObject("GameZone");
+    zone->createChild("GoalPos");
+    GameObject* keep = w.createObject("manager");
+    w.keepAcrossScenes(keep);
+    keep->addComponent<Marker>();
+    EXPECT_EQ(w.find("GameZone/GoalPos"), zone->child(0));
+    EXPECT_EQ(w.findObjectOfType<Marker>()->gameObject(), keep); // persistent objects first
+    w.loadScene("Menu");
+    EXPECT_TRUE(w.isLoaded("Game"));
+    w.step();
+    EXPECT_FALSE(w.isLoaded("Game"));
+    EXPECT_TRUE(w.isLoaded("Menu"));
+    EXPECT_EQ(w.find("GameZone"), nullptr);
+    EXPECT_NE(w.find("manager"), nullptr);
+    EXPECT_EQ(w.findObjectsOfType<Marker>().size(), 2u);
+
+    auto load = w.loadSceneAsync("Menu");
+    EXPECT_FALSE(load->isDone());
+    w.step();
+    EXPECT_TRUE(load->isDone());
+}
+
+TEST(Math, EulerRoundTripAndNormalisation) {
+    Vec3 cases[] = {{0, 0, 90}, {0, 90, 0}, {30, 45, 60}, {0, 0, -90}, {10, 200, 350}};
+    for (Vec3 e : cases) {
+        Quat q = Quat::euler(e);
+        Quat back = Quat::euler(q.eulerAngles());
+        EXPECT_LT(Quat::angle(q, back), 0.01f) << e.x << "," << e.y << "," << e.z;
+        Vec3 n = q.eulerAngles();
+        EXPECT_TRUE(n.x >= 0 && n.x < 360 && n.y >= 0 && n.y < 360 && n.z >= 0 && n.z < 360);
+    }
+    EXPECT_NEAR(Quat::euler({0, 0, -90}).eulerAngles().z, 270, 1e-3);
+    Vec3 r = Quat::euler({0, 0, 90}) * Vec3{1, 0, 0};
+    EXPECT_NEAR(r.y, 1, 1e-5);
+}
+
+TEST(Random, RangeEndsAndReproducibility) {
+    Random::seed(7);
+    Rng a = Random::make();
+    Random::seed(7);
+    Rng b = Random::make();
+    bool sawLo = false, sawHi = false;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(a.next(), b.next());
+        int x = a.rangeIncl(-2, 2);
+        sawLo |= x == -2;
+        sawHi |= x == 2;
+        EXPECT_GE(x, -2);
+        EXPECT_LE(x, 2);
+        int y = a.rangeExcl(0, 3);
+        EXPECT_TRUE(y >= 0 && y < 3);
+        b.rangeIncl(-2, 2);
+        b.rangeExcl(0, 3);
+    }
+    EXPECT_TRUE(sawLo && sawHi);
+    EXPECT_EQ(a.rangeExcl(5, 5), 5);
+    EXPECT_EQ(a.rangeExcl(5, 2), 5);
+    EXPECT_EQ(a.index(0), 0);
+    float f = a.rangeFloat(1, 1);
+    EXPECT_EQ(f, 1);
+}
