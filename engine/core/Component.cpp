@@ -8,9 +8,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-World* Component::world() const { return gameObject_ ? gameObject_->world() : nullptr; }
+World* Component::world() const {
+    return gameObject_ ? gameObject_->world() : nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isDying();
@@ -39,7 +43,9 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return w->startRoutine(*this, std::move(routine));
 }
 
-void Component::stopRoutine(const RoutineHandle& handle) { handle.stop(); }
+void Component::stopRoutine(const RoutineHandle& handle) {
+    handle.stop();
+}
 
 void Component::stopAllRoutines() {
     if (World* w = world()) w->stopRoutinesOf(*this, nullptr);

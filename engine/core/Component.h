@@ -36,10 +36,12 @@ public:
     }
     // Remap every handle of a list.
     template <class T> void operator()(std::vector<Ref<T>>& refs) const {
-        for (auto& r : refs) (*this)(r);
+        for (auto& r : refs)
+            (*this)(r);
     }
     template <class T> void operator()(std::vector<T*>& ptrs) const {
-        for (auto& p : ptrs) (*this)(p);
+        for (auto& p : ptrs)
+            (*this)(p);
     }
 
     std::unordered_map<const GameObject*, GameObject*> objects;

@@ -65,7 +65,8 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     markDead();
-    for (auto& c : components_) c->markDead();
+    for (auto& c : components_)
+        c->markDead();
 }
 
 std::unique_ptr<GameObject> GameObject::makeTemplate(std::string name) {
@@ -168,7 +169,8 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
 
 void GameObject::setSceneTree(Scene* s) {
     scene_ = s;
-    for (auto& c : children_) c->setSceneTree(s);
+    for (auto& c : children_)
+        c->setSceneTree(s);
 }
 
 int GameObject::siblingIndex() const {
@@ -206,7 +208,8 @@ void GameObject::refreshActive(bool parentActive) {
     }
     std::vector<GameObject*> snapshot;
     snapshot.reserve(children_.size());
-    for (auto& c : children_) snapshot.push_back(c.get());
+    for (auto& c : children_)
+        snapshot.push_back(c.get());
     for (GameObject* c : snapshot)
         if (!c->dying_ && c->parent_ == this) c->refreshActive(activeInHierarchy_);
 }

@@ -1,7 +1,8 @@
 // Objects, transforms and the hierarchy.
 //
-// Rotation is stored as a quaternion; Euler reads are normalised to [0, 360). Negative scale mirrors the whole
-// subtree; a zero scale component makes world-to-local conversion give 0 on that axis instead of failing.
+// Rotation is stored as a quaternion; Euler reads are normalised to [0, 360). Negative scale mirrors the
+// whole subtree; a zero scale component makes world-to-local conversion give 0 on that axis instead of
+// failing.
 #pragma once
 
 #include <memory>
@@ -171,7 +172,8 @@ private:
         if (!includeInactive && !activeInHierarchy_ && world_) return;
         for (auto& c : components_)
             if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
-        for (auto& ch : children_) ch->collect(out, includeInactive);
+        for (auto& ch : children_)
+            ch->collect(out, includeInactive);
     }
     void refreshActive(bool parentActive);
     void setSceneTree(Scene* s);

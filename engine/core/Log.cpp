@@ -20,11 +20,23 @@ void write(LogLevel level, std::string_view line) {
 }
 } // namespace
 
-void Log::info(std::string_view line) { write(LogLevel::Info, line); }
-void Log::warning(std::string_view line) { write(LogLevel::Warning, line); }
-void Log::error(std::string_view line) { write(LogLevel::Error, line); }
-void Log::setEnabled(bool enabled) { gEnabled = enabled; }
-bool Log::isEnabled() { return gEnabled; }
-void Log::setSink(Sink s) { sink() = std::move(s); }
+void Log::info(std::string_view line) {
+    write(LogLevel::Info, line);
+}
+void Log::warning(std::string_view line) {
+    write(LogLevel::Warning, line);
+}
+void Log::error(std::string_view line) {
+    write(LogLevel::Error, line);
+}
+void Log::setEnabled(bool enabled) {
+    gEnabled = enabled;
+}
+bool Log::isEnabled() {
+    return gEnabled;
+}
+void Log::setSink(Sink s) {
+    sink() = std::move(s);
+}
 
 } // namespace engine

@@ -50,7 +50,8 @@ Vec3 Quat::eulerAngles() const {
         ey = std::atan2(-2 * (q.x * q.z - q.w * q.y), 1 - 2 * (q.y * q.y + q.z * q.z));
         ez = 0;
     }
-    return {normalizeDegrees(ex * kRadToDeg), normalizeDegrees(ey * kRadToDeg), normalizeDegrees(ez * kRadToDeg)};
+    return {normalizeDegrees(ex * kRadToDeg), normalizeDegrees(ey * kRadToDeg),
+            normalizeDegrees(ez * kRadToDeg)};
 }
 
 Quat Quat::slerp(Quat a, Quat b, float t) {
@@ -66,7 +67,8 @@ Quat Quat::slerp(Quat a, Quat b, float t) {
     float th = std::acos(clampf(d, -1, 1));
     float s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .normalized();
 }
 
 float Quat::angle(Quat a, Quat b) {

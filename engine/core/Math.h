@@ -109,14 +109,20 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     friend constexpr bool operator==(Rect a, Rect b) = default;
     // Whether the point lies inside or on the border.
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
 };
 
 // Clamp to [lo, hi].
-constexpr float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+constexpr float clampf(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 // Interpolation, t not clamped.
-constexpr float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float lerpf(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // An angle in degrees normalised to [0, 360).
 float normalizeDegrees(float degrees);
 // The signed smallest difference b - a in degrees, in (-180, 180].

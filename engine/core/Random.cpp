@@ -10,7 +10,9 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct State {
     Rng shared{1};
@@ -22,11 +24,14 @@ State& state() {
 }
 } // namespace
 
-Rng::Rng(uint64_t s) { seed(s); }
+Rng::Rng(uint64_t s) {
+    seed(s);
+}
 
 void Rng::seed(uint64_t s) {
     uint64_t x = s;
-    for (auto& w : s_) w = splitmix(x);
+    for (auto& w : s_)
+        w = splitmix(x);
 }
 
 uint64_t Rng::next() {
@@ -45,7 +50,8 @@ uint64_t Rng::below(uint64_t n) {
     // Rejection keeps the draw unbiased.
     uint64_t limit = UINT64_MAX - UINT64_MAX % n;
     uint64_t r;
-    do r = next();
+    do
+        r = next();
     while (r >= limit);
     return r % n;
 }
@@ -66,9 +72,13 @@ float Rng::rangeFloat(float a, float b) {
     return static_cast<float>(a + (static_cast<double>(b) - a) * u);
 }
 
-Rng& Random::shared() { return state().shared; }
+Rng& Random::shared() {
+    return state().shared;
+}
 
-Rng Random::make() { return Rng(splitmix(state().sequence)); }
+Rng Random::make() {
+    return Rng(splitmix(state().sequence));
+}
 
 void Random::seed(uint64_t seed) {
     state().shared.seed(seed);

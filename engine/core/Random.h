@@ -36,8 +36,8 @@ class Random {
 public:
     // The engine's shared source.
     static Rng& shared();
-    // A new generator for an owner (a game controller's own `ran`). Seeded from the clock in production; after
-    // `seed`, seeded from a sequence derived from that seed, in creation order.
+    // A new generator for an owner (a game controller's own `ran`). Seeded from the clock in production;
+    // after `seed`, seeded from a sequence derived from that seed, in creation order.
     static Rng make();
     // Seed the shared source and the sequence of `make`, so every shuffle is reproducible.
     static void seed(uint64_t seed);

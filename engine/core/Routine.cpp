@@ -64,8 +64,12 @@ Signal Signal::make() {
     return s;
 }
 
-bool Signal::isDone() const { return s_ && s_->done; }
-bool Signal::result() const { return s_ && s_->ok; }
+bool Signal::isDone() const {
+    return s_ && s_->done;
+}
+bool Signal::result() const {
+    return s_ && s_->ok;
+}
 
 void Signal::complete(bool ok) const {
     if (!s_ || s_->done) return;
@@ -77,7 +81,9 @@ void Signal::complete(bool ok) const {
             if (!t->ended && t->wait == WaitKind::Signal && t->world) t->world->queueReady(t);
 }
 
-bool Signal::Awaiter::await_ready() const noexcept { return !s || s->done; }
+bool Signal::Awaiter::await_ready() const noexcept {
+    return !s || s->done;
+}
 
 void Signal::Awaiter::await_suspend(Routine::Handle h) {
     Task* t = h.promise().task;
@@ -87,7 +93,9 @@ void Signal::Awaiter::await_suspend(Routine::Handle h) {
     s->waiters.push_back(t->self);
 }
 
-bool Signal::Awaiter::await_resume() const noexcept { return s && s->ok; }
+bool Signal::Awaiter::await_resume() const noexcept {
+    return s && s->ok;
+}
 
 // Handles
 
@@ -143,6 +151,8 @@ void UntilAwaiter::await_suspend(Routine::Handle h) {
     t->untilResult = false;
 }
 
-bool UntilAwaiter::await_resume() const noexcept { return task ? task->untilResult : false; }
+bool UntilAwaiter::await_resume() const noexcept {
+    return task ? task->untilResult : false;
+}
 
 } // namespace engine

@@ -2,7 +2,8 @@
 //
 // Timing rules the games rely on:
 // - A routine runs at once, inside startRoutine, up to its first wait.
-// - wait(t) started in the frame of time T resumes in the routine phase of the first LATER frame whose time is
+// - wait(t) started in the frame of time T resumes in the routine phase of the first LATER frame whose time
+// is
 //   at least T + t (with a 1 us tolerance, so sums of 1/60 s steps meet whole seconds); t <= 0 and sub-frame
 //   waits take exactly one frame. No wait completes in the frame it started.
 // - nextFrame() resumes in the next frame's routine phase; endOfFrame() after layout in the same frame.
@@ -130,7 +131,9 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
-inline WaitAwaiter wait(double seconds) { return {seconds}; }
+inline WaitAwaiter wait(double seconds) {
+    return {seconds};
+}
 
 // Await: resume in the next frame.
 struct NextFrameAwaiter {
@@ -138,7 +141,9 @@ struct NextFrameAwaiter {
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
-inline NextFrameAwaiter nextFrame() { return {}; }
+inline NextFrameAwaiter nextFrame() {
+    return {};
+}
 
 // Await: resume after layout at the end of this frame.
 struct EndOfFrameAwaiter {
@@ -146,7 +151,9 @@ struct EndOfFrameAwaiter {
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
-inline EndOfFrameAwaiter endOfFrame() { return {}; }
+inline EndOfFrameAwaiter endOfFrame() {
+    return {};
+}
 
 // Await: resume once the predicate holds (true) or the time-out passes (false); negative = no time-out.
 struct UntilAwaiter {
@@ -158,6 +165,8 @@ struct UntilAwaiter {
     bool await_resume() const noexcept;
     detail::Task* task = nullptr;
 };
-inline UntilAwaiter until(std::function<bool()> pred, double timeout = -1) { return {std::move(pred), timeout}; }
+inline UntilAwaiter until(std::function<bool()> pred, double timeout = -1) {
+    return {std::move(pred), timeout};
+}
 
 } // namespace engine

@@ -30,8 +30,10 @@ TEST(Routine, WaitResumesOnFirstLaterFrameAtOrAfterItsTime) {
     struct Case {
         double seconds;
         uint64_t frames;
-    } cases[] = {{0, 1}, {-1, 1}, {0.001, 1}, {0.01, 1}, {1.0 / 60, 1}, {0.02, 2}, {0.5, 30}, {1.0, 60}, {2.5, 150}};
-    for (auto c : cases) EXPECT_EQ(resumeFrame(c.seconds), c.frames) << "wait " << c.seconds;
+    } cases[] = {{0, 1},    {-1, 1},   {0.001, 1}, {0.01, 1}, {1.0 / 60, 1},
+                 {0.02, 2}, {0.5, 30}, {1.0, 60},  {2.5, 150}};
+    for (auto c : cases)
+        EXPECT_EQ(resumeFrame(c.seconds), c.frames) << "wait " << c.seconds;
 }
 
 TEST(Routine, RunsSynchronouslyToFirstWaitAndAwaitsNestedRoutinesInline) {
@@ -52,8 +54,8 @@ TEST(Routine, RunsSynchronouslyToFirstWaitAndAwaitsNestedRoutinesInline) {
     }(w, steps, child));
     ASSERT_EQ(steps.size(), 2u); // ran inside startRoutine up to the child's first wait
     w.advance(2);
-    std::vector<std::string> want = {"start", "child 0", "child end 30", "after 30", "child 30", "child end 60",
-                                     "done 60"};
+    std::vector<std::string> want = {"start",    "child 0",      "child end 30", "after 30",
+                                     "child 30", "child end 60", "done 60"};
     EXPECT_EQ(steps, want);
 }
 

@@ -36,7 +36,8 @@ struct Task {
     Signal done;
     // Time, frame and predicate waits never complete before their wake frame.
     bool frameBlocked(uint64_t frame) const {
-        return (wait == WaitKind::Time || wait == WaitKind::Frame || wait == WaitKind::Until) && frame < wakeFrame;
+        return (wait == WaitKind::Time || wait == WaitKind::Frame || wait == WaitKind::Until) &&
+               frame < wakeFrame;
     }
     std::weak_ptr<Task> self;
 };

@@ -19,7 +19,8 @@ template <class F> void guarded(const char* what, const Component& c, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::error(std::string(what) + " of " + (c.gameObject() ? c.gameObject()->name() : "?") + " threw: " + e.what());
+        Log::error(std::string(what) + " of " + (c.gameObject() ? c.gameObject()->name() : "?") +
+                   " threw: " + e.what());
     } catch (...) {
         Log::error(std::string(what) + " threw");
     }
@@ -27,11 +28,14 @@ template <class F> void guarded(const char* what, const Component& c, F&& f) {
 
 void preOrder(GameObject& o, const std::function<void(GameObject&)>& fn) {
     fn(o);
-    for (size_t i = 0; i < o.children().size(); ++i) preOrder(*o.children()[i], fn);
+    for (size_t i = 0; i < o.children().size(); ++i)
+        preOrder(*o.children()[i], fn);
 }
 } // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 World::~World() {
     for (auto& t : tasks_) {
@@ -50,7 +54,9 @@ World::~World() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-World* World::current() { return gCurrent; }
+World* World::current() {
+    return gCurrent;
+}
 
 // Frame loop
 
@@ -61,10 +67,12 @@ void World::step(double dt) {
     time_ += dt;
     ++frame_;
     phase_ = 2;
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->physicsStep();
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->physicsStep();
     drainReady();
     phase_ = 3;
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->inputStep();
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->inputStep();
     drainReady();
     phase_ = 4;
     runStartsAndUpdates();
@@ -72,13 +80,15 @@ void World::step(double dt) {
     phase_ = 5;
     runRoutines();
     phase_ = 6;
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->tweenStep();
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->tweenStep();
     drainReady();
     phase_ = 7;
     runLateUpdates();
     drainReady();
     phase_ = 8;
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->layoutStep();
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->layoutStep();
     phase_ = 9;
     runEndOfFrame();
     phase_ = 10;
@@ -90,7 +100,8 @@ void World::step(double dt) {
 void World::runStartsAndUpdates() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c || !c->registered_ || !c->live_ || c->started_ || !c->awoken_ || c->awakeFrame_ >= frame_) continue;
+        if (!c || !c->registered_ || !c->live_ || c->started_ || !c->awoken_ || c->awakeFrame_ >= frame_)
+            continue;
         if (c->gameObject_->dying_) continue;
         c->started_ = true;
         guarded("start", *c, [&] { c->start(); });
@@ -122,7 +133,8 @@ void World::runRoutines() {
         }
     }
     drainReady();
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->asyncStep();
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->asyncStep();
     drainReady();
 
     struct Due {
@@ -140,8 +152,9 @@ void World::runRoutines() {
         else if (t->wait == WaitKind::Until)
             due.push_back({time_, t->seq, t});
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Due& a, const Due& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; });
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
+    });
     for (auto& d : due) {
         Task& t = *d.task;
         if (t.ended || t.running) continue;
@@ -166,7 +179,8 @@ void World::runRoutines() {
 void World::runEndOfFrame() {
     std::vector<std::shared_ptr<Task>> due;
     for (auto& t : tasks_)
-        if (!t->ended && !t->running && t->wait == WaitKind::EndOfFrame && t->endFrame <= frame_) due.push_back(t);
+        if (!t->ended && !t->running && t->wait == WaitKind::EndOfFrame && t->endFrame <= frame_)
+            due.push_back(t);
     for (auto& t : due) {
         if (t->ended || t->wait != WaitKind::EndOfFrame) continue;
         resume(*t);
@@ -222,7 +236,8 @@ Scene& World::persistentScene() {
 std::vector<Scene*> World::scenes() const {
     std::vector<Scene*> out;
     if (persistent_) out.push_back(persistent_.get());
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
@@ -279,7 +294,8 @@ GameObject* World::instantiateWith(const GameObject& source, GameObject* parent,
     Remap remap;
     auto copy = cloneTree(source, remap);
     preOrder(*copy, [&](GameObject& o) {
-        for (auto& c : o.components()) c->remapReferences(remap);
+        for (auto& c : o.components())
+            c->remapReferences(remap);
     });
     copy->name_ += "(Clone)";
     GameObject* p = placeClone(std::move(copy), parent);
@@ -323,8 +339,10 @@ void World::adopt(GameObject& root) {
     std::function<void(GameObject&, bool)> setFlags = [&](GameObject& o, bool pa) {
         o.world_ = this;
         o.activeInHierarchy_ = pa && o.activeSelf_;
-        for (auto& c : o.components_) registerComponent(*c);
-        for (auto& ch : o.children_) setFlags(*ch, o.activeInHierarchy_);
+        for (auto& c : o.components_)
+            registerComponent(*c);
+        for (auto& ch : o.children_)
+            setFlags(*ch, o.activeInHierarchy_);
     };
     setFlags(root, parentActive);
     preOrder(root, [&](GameObject& o) {
@@ -355,7 +373,8 @@ void World::awakeComponent(Component& c) {
         c.awakeFrame_ = frame_;
         guarded("awake", c, [&] { c.awake(); });
     }
-    if (c.isAlive() && c.enabled_ && !c.live_ && c.gameObject_->activeInHierarchy_ && !c.gameObject_->dying_) {
+    if (c.isAlive() && c.enabled_ && !c.live_ && c.gameObject_->activeInHierarchy_ &&
+        !c.gameObject_->dying_) {
         c.live_ = true;
         guarded("onEnable", c, [&] { c.onEnable(); });
     }
@@ -389,7 +408,8 @@ void World::destroy(GameObject* obj) {
             stopRoutinesOf(*c, nullptr);
         }
     });
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->objectRemoved(*obj);
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->objectRemoved(*obj);
     graveyard_.push_back(obj->detach());
 }
 
@@ -401,8 +421,10 @@ void World::destroy(GameObject* obj, double delay) {
 void World::destroyChildren(GameObject* parent, int keepFirst) {
     if (!parent) return;
     std::vector<GameObject*> snapshot;
-    for (auto& c : parent->children_) snapshot.push_back(c.get());
-    for (size_t i = static_cast<size_t>(std::max(keepFirst, 0)); i < snapshot.size(); ++i) destroy(snapshot[i]);
+    for (auto& c : parent->children_)
+        snapshot.push_back(c.get());
+    for (size_t i = static_cast<size_t>(std::max(keepFirst, 0)); i < snapshot.size(); ++i)
+        destroy(snapshot[i]);
 }
 
 void World::freeDead() {
@@ -437,7 +459,9 @@ void World::registerScene(std::string name, std::function<void(World&)> builder)
     builders_[std::move(name)] = std::move(builder);
 }
 
-void World::loadScene(const std::string& name) { pendingScene_ = name; }
+void World::loadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
@@ -456,8 +480,10 @@ bool World::isLoaded(const std::string& name) const {
 void World::replaceScenes(const std::string& name) {
     for (auto& s : scenes_) {
         std::vector<GameObject*> roots;
-        for (auto& r : s->roots_) roots.push_back(r.get());
-        for (GameObject* r : roots) destroy(r);
+        for (auto& r : s->roots_)
+            roots.push_back(r.get());
+        for (GameObject* r : roots)
+            destroy(r);
     }
     freeDead();
     scenes_.clear();
@@ -524,8 +550,8 @@ RoutineHandle World::startRoutine(Component& host, Routine routine) {
     GameObject* obj = host.gameObject_;
     if (!routine) return {};
     if (!obj || obj->world_ != this || obj->dying_ || !obj->activeInHierarchy_ || !host.isAlive()) {
-        Log::error("Coroutine couldn't be started because the game object '" + (obj ? obj->name() : std::string("?")) +
-                   "' is inactive");
+        Log::error("Coroutine couldn't be started because the game object '" +
+                   (obj ? obj->name() : std::string("?")) + "' is inactive");
         return {};
     }
     auto task = std::make_shared<Task>();
@@ -549,7 +575,8 @@ RoutineHandle World::startRoutine(Component& host, Routine routine) {
 
 void World::resume(Task& t) {
     if (t.ended || t.running) return;
-    bool hostOk = t.hostLife->alive && t.host->gameObject_->activeInHierarchy_ && !t.host->gameObject_->dying_;
+    bool hostOk =
+        t.hostLife->alive && t.host->gameObject_->activeInHierarchy_ && !t.host->gameObject_->dying_;
     if (t.stopRequested || !hostOk) {
         t.stopRequested = true;
         finalize(t);

@@ -4,8 +4,8 @@
 //  1 clock   2 physics (contacts)   3 input   4 start, then update (creation order)
 //  5 routines (due waits in readiness order) and async completions   6 tweens   7 lateUpdate
 //  8 layout and render snapshot   9 end-of-frame waits   10 timed and deferred destruction, scene replacement
-// destroy() detaches at once (no finds, hits, contacts; routines stop; handles read empty); hooks onDisable and
-// onDestroy run and memory is freed in phase 10.
+// destroy() detaches at once (no finds, hits, contacts; routines stop; handles read empty); hooks onDisable
+// and onDestroy run and memory is freed in phase 10.
 #pragma once
 
 #include <functional>
@@ -136,7 +136,8 @@ public:
     template <class T> std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
         visitActive([&](GameObject& o) {
-            for (auto* c : o.getComponents<T>()) out.push_back(c);
+            for (auto* c : o.getComponents<T>())
+                out.push_back(c);
             return false;
         });
         return out;
@@ -146,6 +147,15 @@ public:
 
     // Run `fn` in this frame's routine phase or the next one, only if `owner` (may be null) is still alive.
     void post(Component* owner, std::function<void()> fn);
+
+    // Register a service (preferences, HTTP, bundles, platform...) the world's objects reach by type; not
+    // owned.
+    template <class T> void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+    // The service of type T, or nullptr when none was provided.
+    template <class T> T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     // The subsystem of type T, created on first use.
     template <class T> T& system() {
@@ -231,6 +241,7 @@ private:
     std::vector<Posted> posted_;
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
+    std::unordered_map<std::type_index, void*> services_;
     World* previous_ = nullptr;
 };
 

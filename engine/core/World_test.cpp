@@ -14,7 +14,8 @@ std::vector<std::string>* gEvents = nullptr;
 struct Probe : Cloneable<Probe> {
     void note(const char* hook) {
         if (gEvents)
-            gEvents->push_back(gameObject()->name() + "." + hook + "@" + std::to_string(world()->frameCount()));
+            gEvents->push_back(gameObject()->name() + "." + hook + "@" +
+                               std::to_string(world()->frameCount()));
     }
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
@@ -59,7 +60,8 @@ TEST_F(Events, LifecycleOrderForActiveAndInactiveObjects) {
     events.clear();
     b->setActive(true); // deferred awake at first activation
     w.step();
-    EXPECT_EQ(events, (std::vector<std::string>{"b.awake@1", "b.enable@1", "b.start@2", "a.update@2", "b.update@2"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"b.awake@1", "b.enable@1", "b.start@2", "a.update@2", "b.update@2"}));
     events.clear();
     w.destroy(a);
     EXPECT_TRUE(events.empty()); // hooks wait for the end of the frame
