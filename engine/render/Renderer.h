@@ -2,10 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
 namespace engine {
+
+struct DrawItem;
 
 // Drawing state shared by sprites, texts, lines, skeletons and particles.
 // Draw order: sorting layer, then sorting order, then z (farther first), then scene traversal order.
@@ -20,6 +23,9 @@ public:
     // Whether this renderer draws (independent of the component's enabled flag for hooks).
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
+
+    // Append what this renderer draws to a frame's draw list (see engine/render/DrawList.h); the list sorts.
+    virtual void appendDrawItems(std::vector<DrawItem>&) const {}
 
 private:
     int sortingOrder_ = 0;

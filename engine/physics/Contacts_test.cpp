@@ -1,0 +1,225 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/testing/TestWorld.h"
+
+namespace engine {
+namespace {
+
+using testing::TestWorld;
+
+// Records contact and trigger hooks as "<object>:<hook> <other object>@<frame>" into a shared log.
+struct ContactLog : Cloneable<ContactLog> {
+    std::vector<std::string>* out = nullptr;
+    void note(const char* hook, Collider& other) {
+        out->push_back(gameObject()->name() + ":" + hook + " " + other.gameObject()->name() + "@" +
+                       std::to_string(world()->frameCount()));
+    }
+    void onContactEnter(Collider& o) override { note("enter", o); }
+    void onContactStay(Collider& o) override { note("stay", o); }
+    void onContactExit(Collider& o) override { note("exit", o); }
+    void onTriggerEnter(Collider& o) override { note("tEnter", o); }
+    void onTriggerStay(Collider& o) override { note("tStay", o); }
+    void onTriggerExit(Collider& o) override { note("tExit", o); }
+};
+
+class ContactsTest : public ::testing::Test {
+protected:
+    GameObject* make(const char* name, Vec3 pos, bool body, GameObject* parent = nullptr) {
+        GameObject* o = world.createObject(name, parent);
+        o->transform().setPosition(pos);
+        addBoxCollider(*o);
+        if (body) o->addComponent<Body>();
+        o->addComponent<ContactLog>()->out = &log;
+        return o;
+    }
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+
+    TestWorld world;
+    std::vector<std::string> log;
+};
+
+TEST_F(ContactsTest, EnterStayExitFramesAndTouchingCounts) {
+    GameObject* mover = make("mover", {5, 0, 0}, true);
+    make("wall", {0, 0, 0}, false);
+    world.step();
+    EXPECT_TRUE(take().empty());
+
+    mover->transform().setPosition({1, 0, 0}); // edges touch exactly
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:enter wall@2", "wall:enter mover@2"}));
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:stay wall@3", "wall:stay mover@3"}));
+    world.step();
+    EXPECT_EQ(take().size(), 2u);
+
+    mover->transform().setPosition({1.01f, 0, 0});
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:exit wall@5", "wall:exit mover@5"}));
+    world.step();
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ContactsTest, PairsReportOnlyWithABodyAndNeverWithinOneBody) {
+    make("a", {0, 0, 0}, false);
+    make("b", {0.5f, 0, 0}, false);
+    GameObject* carried = make("carried", {20, 0, 0}, true);
+    addBoxCollider(*carried)->setOffset({0.5f, 0}); // a second collider of the same body overlaps the first
+    world.frames(2);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ContactsTest, ExitWhenTheOtherSideGoesAway) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* wall)> cause;
+        std::vector<std::string> exits; // after the cause and one more frame
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject* w) { w->getComponent<Collider>()->setEnabled(false); },
+         {"mover:exit wall@3", "wall:exit mover@3"}},
+        {"object deactivated (only the active side hears it)", [](GameObject* w) { w->setActive(false); },
+         {"mover:exit wall@3"}},
+        {"object destroyed (at once, inside destroy)", [](GameObject* w) { destroy(w); }, {"mover:exit wall@2"}},
+        {"collider removed (at the end of that frame)",
+         [](GameObject* w) { w->removeComponent(w->getComponent<Collider>()); },
+         {"mover:exit wall@3", "wall:exit mover@3"}},
+    };
+    for (const auto& c : cases) {
+        TestWorld w;
+        std::vector<std::string> out;
+        auto add = [&](const char* name, Vec3 pos, bool body) {
+            GameObject* o = w.createObject(name);
+            o->transform().setPosition(pos);
+            addBoxCollider(*o);
+            if (body) o->addComponent<Body>();
+            o->addComponent<ContactLog>()->out = &out;
+            return o;
+        };
+        add("mover", {0.5f, 0, 0}, true);
+        GameObject* wall = add("wall", {0, 0, 0}, false);
+        w.frames(2);
+        ASSERT_EQ(out.size(), 4u) << c.what; // enter@1 and stay@2 on both sides
+        out.clear();
+        c.cause(wall);
+        w.step();
+        EXPECT_EQ(out, c.exits) << c.what;
+        out.clear();
+        w.frames(2);
+        EXPECT_TRUE(out.empty()) << c.what;
+    }
+}
+
+TEST_F(ContactsTest, DestroyedSideIsReadableInTheExit) {
+    GameObject* mover = make("mover", {0.5f, 0, 0}, true);
+    GameObject* shelf = world.createObject("Shelf");
+    GameObject* item = make("Item(Clone)", {0, 0, 0}, false, shelf);
+    world.frames(2);
+    take();
+    std::string seen;
+    struct Probe : Cloneable<Probe> {
+        std::string* seen = nullptr;
+        void onContactExit(Collider& other) override {
+            GameObject* o = other.gameObject();
+            *seen = o->name() + " under " + (o->parent() ? o->parent()->name() : "-") +
+                    (o->isDying() ? " dying" : "");
+        }
+    };
+    mover->addComponent<Probe>()->seen = &seen;
+    destroy(item);
+    EXPECT_EQ(seen, "Item(Clone) under Shelf dying");
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:exit Item(Clone)@2"}));
+    world.step();
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ContactsTest, HandlersMayDestroyOrRemoveTheOtherSideDuringTheStep) {
+    struct Breaker : Cloneable<Breaker> {
+        void onContactEnter(Collider& other) override {
+            if (other.gameObject()->name() == "glass") destroy(other.gameObject());
+            if (other.gameObject()->name() == "shield") other.gameObject()->removeComponent(&other);
+        }
+    };
+    GameObject* ball = make("ball", {0, 0, 0}, true);
+    ball->addComponent<Breaker>();
+    make("glass", {0.5f, 0, 0}, false);
+    make("shield", {-0.5f, 0, 0}, false);
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"ball:enter glass@1", "ball:exit glass@1", "ball:enter shield@1",
+                                                "shield:enter ball@1", "ball:exit shield@1", "shield:exit ball@1"}));
+    world.frames(2);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ContactsTest, TriggerPairsUseTriggerHooks) {
+    GameObject* mover = make("mover", {0.5f, 0, 0}, true);
+    GameObject* zone = make("zone", {0, 0, 0}, false);
+    zone->getComponent<Collider>()->setTrigger(true);
+    world.frames(2);
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tEnter zone@1", "zone:tEnter mover@1", "mover:tStay zone@2",
+                                                "zone:tStay mover@2"}));
+    // Turning the trigger off mid-contact ends the trigger pair and starts a solid one.
+    zone->getComponent<Collider>()->setTrigger(false);
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tExit zone@3", "zone:tExit mover@3", "mover:enter zone@3",
+                                                "zone:enter mover@3"}));
+    // A solid and a trigger collider on one object report separately against the same other.
+    addBoxCollider(*zone)->setTrigger(true);
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tEnter zone@4", "zone:tEnter mover@4", "mover:stay zone@4",
+                                                "zone:stay mover@4"}));
+    (void)mover;
+}
+
+TEST_F(ContactsTest, BodyOnAParentReportsForChildColliders) {
+    GameObject* animal = world.createObject("animal");
+    animal->addComponent<Body>();
+    animal->addComponent<ContactLog>()->out = &log;
+    make("paw", {0, 0, 0}, false, animal);
+    GameObject* tail = make("tail", {10, 0, 0}, true, animal); // has its own body
+    make("tile", {0.5f, 0, 0}, false);
+    make("bush", {10.5f, 0, 0}, false);
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"paw:enter tile@1", "animal:enter tile@1", "tile:enter paw@1",
+                                                "tail:enter bush@1", "bush:enter tail@1"}));
+    // Without the parent's body the paw no longer reports; the exit still reaches the body object that heard
+    // the enter.
+    animal->getComponent<Body>()->setEnabled(false);
+    world.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"paw:exit tile@2", "animal:exit tile@2", "tile:exit paw@2",
+                                                "tail:stay bush@2", "bush:stay tail@2"}));
+    (void)tail;
+}
+
+TEST_F(ContactsTest, CrowdedSceneReportsExactlyTheOverlappingPairs) {
+    // The broad phase must neither drop nor invent pairs.
+    for (int i = 0; i < 200; ++i) {
+        GameObject* o = world.createObject("c" + std::to_string(i));
+        o->transform().setPosition({static_cast<float>(i % 20) * 1.5f, static_cast<float>(i / 20) * 1.5f, 0});
+        addBoxCollider(*o, Vec2{1.6f, 1.2f});
+        if (i % 2 == 0) o->addComponent<Body>();
+    }
+    world.step();
+    auto& physics = world.system<PhysicsSystem>();
+    int touching = 0;
+    std::vector<Collider*> all;
+    for (auto* c : world.findObjectsOfType<Collider>()) all.push_back(c);
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const bool expected = all[i]->overlaps(*all[j]) &&
+                                  (all[i]->attachedBody() || all[j]->attachedBody());
+            EXPECT_EQ(physics.isTouching(*all[i], *all[j]), expected) << i << " " << j;
+            touching += expected;
+        }
+    EXPECT_EQ(touching, 190); // horizontal neighbours of each row; rows are 0.3 apart
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Dispatch.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+const char* hookName(bool trigger, int event) {
+    static const char* names[2][3] = {{"onContactEnter", "onContactStay", "onContactExit"},
+                                      {"onTriggerEnter", "onTriggerStay", "onTriggerExit"}};
+    return names[trigger ? 1 : 0][event];
+}
+
+void callHook(Component& c, bool trigger, int event, Collider& other) {
+    if (trigger) {
+        if (event == 0) c.onTriggerEnter(other);
+        if (event == 1) c.onTriggerStay(other);
+        if (event == 2) c.onTriggerExit(other);
+    } else {
+        if (event == 0) c.onContactEnter(other);
+        if (event == 1) c.onContactStay(other);
+        if (event == 2) c.onContactExit(other);
+    }
+}
+
+// Whether a collider's object is still part of the world (not destroyed).
+bool isGone(const Collider& c) { return !c.gameObject() || c.gameObject()->isDying(); }
+
+// Scene traversal position of an object: scene index, then sibling indices from the root down.
+std::vector<int> traversalPath(const World& world, const GameObject& obj) {
+    std::vector<int> path;
+    for (const GameObject* o = &obj; o; o = o->parent()) path.push_back(o->siblingIndex());
+    auto scenes = world.scenes();
+    auto it = std::find(scenes.begin(), scenes.end(), obj.scene());
+    path.push_back(static_cast<int>(it - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int componentIndex(const Collider& c) {
+    const auto& list = c.gameObject()->components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &c) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+Collider* hitTest(World& world, Vec2 worldPoint) { return world.system<PhysicsSystem>().hitTest(worldPoint); }
+
+// Registration
+
+void PhysicsSystem::addCollider(Collider& c) {
+    if (c.physicsId_ != 0) return;
+    c.physicsId_ = ++nextId_;
+    colliders_.push_back({&c, c.lifeToken()});
+}
+
+void PhysicsSystem::addBody(Body& b) { bodies_.push_back({&b, b.lifeToken()}); }
+
+// Hit queries
+
+std::vector<Collider*> PhysicsSystem::hitTestAll(Vec2 point) const {
+    struct Hit {
+        Collider* collider;
+        float z;
+        int layer, order;
+        std::vector<int> path;
+        int component;
+    };
+    std::vector<Hit> hits;
+    WorldShape shape;
+    for (const auto& e : colliders_) {
+        if (!e.life->alive) continue;
+        Collider* c = e.ptr;
+        if (!c->isActive() || !c->worldShape(shape) || !shape.contains(point)) continue;
+        const GameObject& obj = *c->gameObject();
+        const Renderer* r = obj.getComponent<Renderer>();
+        hits.push_back({c, obj.transform().position().z, r ? r->sortingLayer() : 0, r ? r->sortingOrder() : 0,
+                        {}, 0});
+    }
+    if (hits.size() > 1) {
+        for (auto& h : hits) {
+            h.path = traversalPath(world_, *h.collider->gameObject());
+            h.component = componentIndex(*h.collider);
+        }
+        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            if (a.z != b.z) return a.z < b.z;
+            if (a.layer != b.layer) return a.layer > b.layer;
+            if (a.order != b.order) return a.order > b.order;
+            if (a.path != b.path) return a.path > b.path;
+            return a.component > b.component;
+        });
+    }
+    std::vector<Collider*> out;
+    out.reserve(hits.size());
+    for (auto& h : hits) out.push_back(h.collider);
+    return out;
+}
+
+Collider* PhysicsSystem::hitTest(Vec2 point) const {
+    auto all = hitTestAll(point);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool PhysicsSystem::isTouching(const Collider& a, const Collider& b) const {
+    uint64_t x = std::min(a.physicsId_, b.physicsId_), y = std::max(a.physicsId_, b.physicsId_);
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(x, y),
+                               [](const Pair& p, const std::pair<uint64_t, uint64_t>& k) {
+                                   return keyLess(p.idA, p.idB, k.first, k.second);
+                               });
+    return it != pairs_.end() && it->idA == x && it->idB == y && it->entered;
+}
+
+// Contacts
+
+PhysicsSystem::Pair* PhysicsSystem::findPair(uint64_t idA, uint64_t idB) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(idA, idB),
+                               [](const Pair& p, const std::pair<uint64_t, uint64_t>& k) {
+                                   return keyLess(p.idA, p.idB, k.first, k.second);
+                               });
+    return it != pairs_.end() && it->idA == idA && it->idB == idB ? &*it : nullptr;
+}
+
+GameObject* PhysicsSystem::bodyObjectOf(const Collider& c) const {
+    for (GameObject* o = c.gameObject(); o; o = o->parent())
+        if (bodyMap_.count(o)) return o;
+    return nullptr;
+}
+
+void PhysicsSystem::collectOverlaps() {
+    items_.clear();
+    current_.clear();
+    size_t n = 0;
+    for (const auto& e : colliders_) {
+        Collider* c = e.ptr;
+        if (!e.life->alive || !c->isActive()) continue;
+        if (n == shapes_.size()) shapes_.emplace_back();
+        if (!c->worldShape(shapes_[n])) continue;
+        items_.push_back({c, c->physicsId_, bodyObjectOf(*c), n});
+        ++n;
+    }
+    // Sweep along x; the y test and the body rules reject before the exact shape test.
+    std::sort(items_.begin(), items_.end(),
+              [&](const Item& a, const Item& b) { return shapes_[a.shape].bounds.x < shapes_[b.shape].bounds.x; });
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item& p = items_[i];
+        const WorldShape& sp = shapes_[p.shape];
+        const float maxX = sp.bounds.x + sp.bounds.width + kTouchEpsilon;
+        const float minY = sp.bounds.y - kTouchEpsilon, maxY = sp.bounds.y + sp.bounds.height + kTouchEpsilon;
+        for (size_t j = i + 1; j < items_.size(); ++j) {
+            const Item& q = items_[j];
+            const WorldShape& sq = shapes_[q.shape];
+            if (sq.bounds.x > maxX) break;
+            if (sq.bounds.y > maxY || sq.bounds.y + sq.bounds.height < minY) continue;
+            if (p.body == q.body) continue; // neither has a body, or both the same one
+            if (!WorldShape::overlap(sp, sq)) continue;
+            const Item& a = p.id < q.id ? p : q;
+            const Item& b = p.id < q.id ? q : p;
+            current_.push_back({a.id, b.id, a.collider, b.collider, a.body, b.body,
+                                a.collider->isTrigger() || b.collider->isTrigger()});
+        }
+    }
+    std::sort(current_.begin(), current_.end(),
+              [](const Candidate& x, const Candidate& y) { return keyLess(x.idA, x.idB, y.idA, y.idB); });
+}
+
+void PhysicsSystem::physicsStep() {
+    std::erase_if(colliders_, [](const Entry<Collider>& e) { return !e.life->alive; });
+    std::erase_if(bodies_, [](const Entry<Body>& e) { return !e.life->alive; });
+    bodyMap_.clear();
+    for (const auto& e : bodies_)
+        if (e.ptr->isEnabled() && e.ptr->gameObject() && !e.ptr->gameObject()->isDying())
+            bodyMap_.emplace(e.ptr->gameObject(), e.ptr);
+
+    current_.clear();
+    if (!bodyMap_.empty()) collectOverlaps();
+    if (current_.empty() && pairs_.empty()) return;
+
+    // Merge the old pairs with this step's overlaps, both sorted by key.
+    std::vector<Pair> next, exits;
+    std::vector<Key> enters, stays;
+    next.reserve(current_.size() + pairs_.size());
+    auto fresh = [](const Candidate& c) {
+        return Pair{c.idA, c.idB, c.a, c.b, Ref<GameObject>(c.bodyA), Ref<GameObject>(c.bodyB), c.trigger, false};
+    };
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < current_.size()) {
+        const bool oldFirst = j == current_.size() || (i < pairs_.size() && keyLess(pairs_[i].idA, pairs_[i].idB,
+                                                                                    current_[j].idA, current_[j].idB));
+        const bool newFirst = !oldFirst && (i == pairs_.size() || keyLess(current_[j].idA, current_[j].idB,
+                                                                          pairs_[i].idA, pairs_[i].idB));
+        if (oldFirst) {
+            Pair& o = pairs_[i++];
+            if (!o.a->isAlive() || !o.b->isAlive())
+                next.push_back(std::move(o)); // a removed collider: its onDestroy ends the pair
+            else if (o.entered)
+                exits.push_back(std::move(o));
+        } else if (newFirst) {
+            const Candidate& c = current_[j++];
+            enters.push_back({Event::Enter, c.idA, c.idB});
+            next.push_back(fresh(c));
+        } else {
+            Pair& o = pairs_[i++];
+            const Candidate& c = current_[j++];
+            if (o.entered && o.trigger == c.trigger) {
+                if (o.bodyA.raw() != c.bodyA) o.bodyA = c.bodyA;
+                if (o.bodyB.raw() != c.bodyB) o.bodyB = c.bodyB;
+                stays.push_back({Event::Stay, c.idA, c.idB});
+                next.push_back(std::move(o));
+            } else {
+                if (o.entered) exits.push_back(std::move(o));
+                enters.push_back({Event::Enter, c.idA, c.idB});
+                next.push_back(fresh(c));
+            }
+        }
+    }
+    pairs_ = std::move(next);
+    for (const auto& p : exits) deliver(Event::Exit, p);
+    for (const auto& k : enters) deliverLive(k);
+    for (const auto& k : stays) deliverLive(k);
+}
+
+void PhysicsSystem::deliverLive(const Key& key) {
+    // Hooks run earlier in this step may have ended the pair or destroyed a side.
+    Pair* live = findPair(key.idA, key.idB);
+    if (!live || !live->a->isAlive() || !live->b->isAlive() || isGone(*live->a) || isGone(*live->b)) return;
+    if (key.event == Event::Enter) live->entered = true;
+    const Pair copy = *live; // hooks may change pairs_
+    deliver(key.event, copy);
+}
+
+void PhysicsSystem::deliver(Event event, const Pair& pr) {
+    const int index = event == Event::Enter ? 0 : event == Event::Stay ? 1 : 2;
+    const char* name = hookName(pr.trigger, index);
+    auto side = [&](Collider& self, const Ref<GameObject>& body, Collider& other) {
+        GameObject* obj = self.gameObject();
+        auto hook = [&](Component& c) { callHook(c, pr.trigger, index, other); };
+        detail::sendToComponents(obj, name, hook);
+        if (GameObject* bodyObj = body.get(); bodyObj && bodyObj != obj) detail::sendToComponents(bodyObj, name, hook);
+    };
+    side(*pr.a, pr.bodyA, *pr.b);
+    side(*pr.b, pr.bodyB, *pr.a);
+}
+
+void PhysicsSystem::endPairs(const std::vector<Pair>& ended) {
+    for (const auto& p : ended)
+        if (p.entered) deliver(Event::Exit, p);
+}
+
+void PhysicsSystem::objectRemoved(GameObject&) {
+    // Every object of the removed subtree is already marked dying.
+    if (pairs_.empty()) return;
+    std::vector<Pair> ended;
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (!isGone(*p.a) && !isGone(*p.b)) return false;
+        ended.push_back(p);
+        return true;
+    });
+    endPairs(ended);
+}
+
+void PhysicsSystem::colliderDestroyed(Collider& c) {
+    if (pairs_.empty()) return;
+    std::vector<Pair> ended;
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.a != &c && p.b != &c) return false;
+        ended.push_back(p);
+        return true;
+    });
+    endPairs(ended);
+}
+
+} // namespace engine

@@ -1,0 +1,291 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Dispatch.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+namespace {
+
+template <class F> void guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(std::string("UI ") + what + " threw: " + e.what());
+    } catch (...) {
+        Log::error(std::string("UI ") + what + " threw");
+    }
+}
+
+PointerHandler* handlerOf(const Ref<Component>& ref) { return dynamic_cast<PointerHandler*>(ref.get()); }
+
+std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool shown(const Canvas& c) { return c.isEnabled() && c.isVisible(); }
+
+bool drawsBefore(int layerA, int orderA, int layerB, int orderB) {
+    return layerA != layerB ? layerA < layerB : orderA < orderB;
+}
+
+// Root canvases of the loaded scenes in traversal order (persistent scene first, then load order).
+std::vector<Canvas*> allRoots(const World& world) {
+    std::vector<Canvas*> out;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.isDying()) return;
+        if (auto* c = o.getComponent<Canvas>()) {
+            out.push_back(c);
+            return;
+        }
+        for (size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i]);
+    };
+    for (Scene* s : world.scenes())
+        for (size_t i = 0; i < s->roots().size(); ++i) visit(*s->roots()[i]);
+    return out;
+}
+
+} // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {
+    world.system<InputSystem>().addInterceptor(nullptr,
+                                               [this](PointerPhase phase, Vec2 s) { return handlePointer(phase, s); });
+}
+
+Vec2 UiSystem::screenSize() const {
+    if (const Camera* cam = Camera::main(world_)) return cam->screenSize();
+    return screen_;
+}
+
+std::vector<Canvas*> UiSystem::rootCanvases(RenderMode mode) const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : allRoots(world_))
+        if (shown(*c) && c->renderMode() == mode) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return drawsBefore(a->sortingLayer(), a->sortingOrder(), b->sortingLayer(), b->sortingOrder());
+    });
+    return out;
+}
+
+void collectElements(const Canvas& root, std::vector<UiElement>& out) {
+    std::function<void(GameObject&, int, int, std::optional<Rect>)> visit = [&](GameObject& o, int layer, int order,
+                                                                                std::optional<Rect> clip) {
+        if (!o.activeInHierarchy() || o.isDying()) return;
+        if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
+            if (!shown(*c)) return;
+            if (c->overrideSorting()) {
+                layer = c->sortingLayer();
+                order = c->sortingOrder();
+            }
+        }
+        for (auto& comp : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled())
+                out.push_back({g, &root, layer, order, clip});
+        if (auto* m = o.getComponent<RectMask>(); m && m->isEnabled()) clip = intersect(clip, m->clipRect());
+        for (size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i], layer, order, clip);
+    };
+    visit(*root.gameObject(), root.sortingLayer(), root.sortingOrder(), std::nullopt);
+}
+
+void sortElements(std::vector<UiElement>& elements) {
+    std::stable_sort(elements.begin(), elements.end(), [](const UiElement& a, const UiElement& b) {
+        return drawsBefore(a.sortingLayer, a.sortingOrder, b.sortingLayer, b.sortingOrder);
+    });
+}
+
+std::vector<UiElement> UiSystem::elements(RenderMode mode) const {
+    std::vector<UiElement> out;
+    for (const Canvas* root : rootCanvases(mode)) collectElements(*root, out);
+    sortElements(out);
+    return out;
+}
+
+Vec2 UiSystem::canvasPoint(const Canvas& root, Vec2 screen) const {
+    if (root.effectiveMode() == RenderMode::ScreenSpace) return screen;
+    const Camera* cam = Camera::main(world_);
+    return cam ? cam->screenToWorld(screen).xy() : screen;
+}
+
+UiSystem::Hit UiSystem::hit(Vec2 screen) const {
+    for (RenderMode mode : {RenderMode::ScreenSpace, RenderMode::WorldSpace}) {
+        auto list = elements(mode);
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (!it->root->receivesPointer() || !it->graphic->raycastTarget()) continue;
+            Vec2 p = canvasPoint(*it->root, screen);
+            if (it->clip && !it->clip->contains(p)) continue;
+            if (it->graphic->rectTransform().containsWorldPoint(p)) return {it->graphic, it->root};
+        }
+    }
+    return {};
+}
+
+Graphic* UiSystem::hitTest(Vec2 screen) const { return hit(screen).graphic; }
+
+bool UiSystem::handlePointer(PointerPhase phase, Vec2 screen) {
+    switch (phase) {
+    case PointerPhase::Down:
+        pointerDown(screen);
+        return press_.active;
+    case PointerPhase::Drag:
+        if (!press_.active) return false;
+        pointerDrag(screen);
+        return true;
+    case PointerPhase::Up:
+        if (!press_.active) return false;
+        pointerUp(screen);
+        return true;
+    case PointerPhase::Over:
+        return isPointerOverUi(screen);
+    }
+    return false;
+}
+
+namespace {
+
+PointerEvent worldEvent(const World& world, Vec2 screen) {
+    const Camera* cam = Camera::main(world);
+    if (!cam) return {screen, {screen.x, screen.y, 0}, screen};
+    return {screen, cam->screenToWorld(screen), cam->rayOrigin(screen)};
+}
+
+} // namespace
+
+void UiSystem::pointerDown(Vec2 screen) {
+    press_ = {};
+    Hit h = hit(screen);
+    if (!h.graphic) {
+        setFocusedField(nullptr);
+        return;
+    }
+    GameObject* hitObj = h.graphic->gameObject();
+    const GameObject* rootObj = h.root->gameObject();
+    Component* pressH = nullptr;
+    Component* dragH = nullptr;
+    for (GameObject* o = hitObj; o; o = o->parent()) {
+        for (auto& c : o->components()) {
+            auto* ph = dynamic_cast<PointerHandler*>(c.get());
+            if (!ph || !c->isEnabled()) continue;
+            if (!pressH && ph->handlesPress()) pressH = c.get();
+            if (!dragH && ph->handlesDrag()) dragH = c.get();
+        }
+        if (o == rootObj) break;
+    }
+    press_.active = true;
+    press_.object = hitObj;
+    press_.pressHandler = pressH;
+    press_.dragHandler = dragH;
+    press_.root = Ref<Component>(const_cast<Canvas*>(h.root));
+    press_.pressScreen = screen;
+
+    if (focused_ && focused_.get() != pressH) setFocusedField(nullptr);
+
+    Vec2 p = canvasPoint(*h.root, screen);
+    UiPointerEvent ev{screen, screen, p, p};
+    PointerEvent generic = worldEvent(world_, screen);
+    detail::sendToComponents(hitObj, "onPointerDown", [&](Component& c) { c.onPointerDown(generic); });
+    if (auto* ph = handlerOf(press_.pressHandler)) guarded("pointerDown", [&] { ph->pointerDown(ev); });
+    if (auto* dh = handlerOf(press_.dragHandler); dh && dh->dragsAtOnce() && dh->handlesDrag()) {
+        press_.dragging = true;
+        guarded("beginDrag", [&] { dh->beginDrag(ev); });
+    }
+}
+
+void UiSystem::pointerDrag(Vec2 screen) {
+    const auto* root = dynamic_cast<const Canvas*>(press_.root.get());
+    Vec2 p = root ? canvasPoint(*root, screen) : screen;
+    Vec2 p0 = root ? canvasPoint(*root, press_.pressScreen) : press_.pressScreen;
+    UiPointerEvent ev{screen, press_.pressScreen, p, p0};
+    auto* dh = handlerOf(press_.dragHandler);
+    if (!press_.dragging && dh && dh->handlesDrag() && (screen - press_.pressScreen).length() > kDragThreshold) {
+        press_.dragging = true;
+        // The drag handler takes the pointer: the widget under the press will not click.
+        if (auto* ph = handlerOf(press_.pressHandler); ph && ph != dh && !press_.cancelled) {
+            press_.cancelled = true;
+            guarded("pressCancelled", [&] { ph->pressCancelled(); });
+        }
+        guarded("beginDrag", [&] { dh->beginDrag(ev); });
+    }
+    if (press_.dragging && dh) guarded("drag", [&] { dh->drag(ev); });
+    PointerEvent generic = worldEvent(world_, screen);
+    detail::sendToComponents(press_.object.get(), "onPointerDrag", [&](Component& c) { c.onPointerDrag(generic); });
+}
+
+void UiSystem::pointerUp(Vec2 screen) {
+    Press press = press_;
+    press_ = {};
+    const auto* root = dynamic_cast<const Canvas*>(press.root.get());
+    Vec2 p = root ? canvasPoint(*root, screen) : screen;
+    Vec2 p0 = root ? canvasPoint(*root, press.pressScreen) : press.pressScreen;
+    UiPointerEvent ev{screen, press.pressScreen, p, p0};
+    if (auto* dh = handlerOf(press.dragHandler); dh && press.dragging) guarded("endDrag", [&] { dh->endDrag(ev); });
+    Component* pressC = press.pressHandler.get();
+    if (auto* ph = handlerOf(press.pressHandler); ph && !press.cancelled) {
+        guarded("pointerUp", [&] { ph->pointerUp(ev); });
+        // Click only when released over the pressed widget (or something inside it) while it still takes presses.
+        Graphic* over = hitTest(screen);
+        if (over && pressC->isAlive() && ph->handlesPress() && pressC->gameObject()->isAncestorOf(over->gameObject()))
+            guarded("pointerClick", [&] { ph->pointerClick(ev); });
+    }
+    PointerEvent generic = worldEvent(world_, screen);
+    detail::sendToComponents(press.object.get(), "onPointerUp", [&](Component& c) { c.onPointerUp(generic); });
+}
+
+void UiSystem::scroll(Vec2 screen, Vec2 delta) {
+    Hit h = hit(screen);
+    for (GameObject* o = h.graphic ? h.graphic->gameObject() : nullptr; o; o = o->parent())
+        if (auto* s = o->getComponent<ScrollRect>(); s && s->handlesDrag()) {
+            s->scrollBy(delta);
+            return;
+        }
+}
+
+InputField* UiSystem::focusedField() const {
+    auto* f = dynamic_cast<InputField*>(focused_.get());
+    return f && f->isActiveAndEnabled() ? f : nullptr;
+}
+
+void UiSystem::setFocusedField(InputField* field) {
+    auto* prev = dynamic_cast<InputField*>(focused_.get());
+    if (prev == field) return;
+    focused_ = Ref<Component>(field);
+    if (prev) guarded("onEndEdit", [&] { prev->focusLost(); });
+}
+
+void UiSystem::insertText(std::string_view utf8) {
+    if (InputField* f = focusedField()) f->insertText(utf8);
+}
+
+void UiSystem::backspace() {
+    if (InputField* f = focusedField()) f->backspace();
+}
+
+void UiSystem::submit() {
+    if (InputField* f = focusedField()) f->deactivate();
+}
+
+void UiSystem::fitCanvas(Canvas& canvas) {
+    if (canvas.renderMode() == RenderMode::ScreenSpace && canvas.isRootCanvas()) canvas.fitToScreen(screenSize());
+}
+
+void UiSystem::layoutStep() {
+    for (Canvas* root : allRoots(world_)) {
+        fitCanvas(*root);
+        layoutTree(root->rectTransform(), false);
+    }
+}
+
+} // namespace engine::ui

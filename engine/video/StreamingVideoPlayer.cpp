@@ -1,0 +1,171 @@
+#include "engine/video/StreamingVideoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/video/VideoSystem.h"
+
+namespace engine {
+
+namespace {
+// Same tolerance as routine waits, so events meet waits of the same length.
+constexpr double kTolerance = 1e-6;
+} // namespace
+
+StreamingVideoPlayer::~StreamingVideoPlayer() {
+    if (run_.system) run_.system->forget(*this);
+}
+
+VideoSystem* StreamingVideoPlayer::attach() {
+    if (run_.system) return run_.system;
+    World* w = world();
+    if (!w || !isAlive()) return nullptr;
+    run_.system = &w->system<VideoSystem>();
+    run_.system->add(*this);
+    return run_.system;
+}
+
+double StreamingVideoPlayer::now() const {
+    World* w = world();
+    return w ? w->time() : 0.0;
+}
+
+void StreamingVideoPlayer::stamp() { run_.mark = run_.system ? run_.system->commandMark() : 0; }
+
+void StreamingVideoPlayer::preload(std::string link) {
+    if (!attach()) {
+        Log::warning("preload ignored: the streaming player is not in a world");
+        return;
+    }
+    run_.info = run_.system->links().resolve(link);
+    run_.link = std::move(link);
+    run_.state = VideoState::Preparing;
+    run_.preloadAt = now();
+    run_.anchor = run_.heldAt = 0;
+    run_.playWhenReady = false;
+    stamp();
+}
+
+void StreamingVideoPlayer::startPlaying(double from) {
+    run_.state = VideoState::Playing;
+    run_.anchor = now() - from;
+    stamp();
+}
+
+void StreamingVideoPlayer::play() {
+    switch (run_.state) {
+    case VideoState::Ready:
+    case VideoState::Paused:
+        startPlaying(run_.heldAt);
+        break;
+    case VideoState::Finished:
+        startPlaying(0);
+        break;
+    case VideoState::Preparing:
+        run_.playWhenReady = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void StreamingVideoPlayer::pause() {
+    if (run_.state == VideoState::Playing) {
+        run_.heldAt = time();
+        run_.state = VideoState::Paused;
+        stamp();
+    } else if (run_.state == VideoState::Preparing) {
+        run_.playWhenReady = false;
+    }
+}
+
+void StreamingVideoPlayer::stop() {
+    switch (run_.state) {
+    case VideoState::Preparing:
+    case VideoState::TimedOut:
+        run_.state = VideoState::Idle;
+        run_.playWhenReady = false;
+        break;
+    case VideoState::Ready:
+    case VideoState::Playing:
+    case VideoState::Paused:
+    case VideoState::Finished:
+        run_.state = VideoState::Ready;
+        run_.heldAt = 0;
+        break;
+    case VideoState::Idle:
+        return;
+    }
+    stamp();
+}
+
+bool StreamingVideoPlayer::isReady() const {
+    switch (run_.state) {
+    case VideoState::Ready:
+    case VideoState::Playing:
+    case VideoState::Paused:
+    case VideoState::Finished:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double StreamingVideoPlayer::length() const { return isReady() ? run_.info.duration : 0.0; }
+
+double StreamingVideoPlayer::time() const {
+    switch (run_.state) {
+    case VideoState::Playing:
+        return std::clamp(now() - run_.anchor, 0.0, run_.info.duration);
+    case VideoState::Ready:
+    case VideoState::Paused:
+        return run_.heldAt;
+    case VideoState::Finished:
+        return run_.info.duration;
+    default:
+        return 0.0;
+    }
+}
+
+void StreamingVideoPlayer::setReadyTimeout(double seconds) {
+    readyTimeout_ = std::isfinite(seconds) && seconds > 0 ? seconds : kVideoReadyTimeoutSeconds;
+}
+
+VideoPlaceholder StreamingVideoPlayer::placeholder() const {
+    return makePlaceholder(run_.info.title.empty() ? run_.link : run_.info.title, run_.state, time(), length());
+}
+
+// Known to the video system from the start, so the renderer lists it before its first preload.
+void StreamingVideoPlayer::awake() { attach(); }
+
+void StreamingVideoPlayer::advance() {
+    if (!run_.system || run_.system->isThisStep(run_.mark)) return;
+    double t = now();
+    if (run_.state == VideoState::Preparing) {
+        double elapsed = t - run_.preloadAt;
+        const auto& after = run_.info.readyAfter;
+        if (after && *after <= readyTimeout_ && elapsed >= *after - kTolerance) {
+            run_.state = VideoState::Ready;
+            run_.heldAt = 0;
+            if (run_.playWhenReady) {
+                run_.playWhenReady = false;
+                run_.state = VideoState::Playing;
+                run_.anchor = t;
+            }
+            ready.invoke();
+        } else if (elapsed >= readyTimeout_ - kTolerance) {
+            run_.state = VideoState::TimedOut;
+            run_.playWhenReady = false;
+            Log::warning("video \"" + run_.link + "\" not ready after " + std::to_string(readyTimeout_) +
+                         " s: skipped");
+            timedOut.invoke();
+        }
+    } else if (run_.state == VideoState::Playing && t - run_.anchor >= run_.info.duration - kTolerance) {
+        run_.state = VideoState::Finished;
+        finished.invoke();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+// The offline stand-in for the video service: for each link, when it would be ready and how long it runs.
+#pragma once
+
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Seconds a player waits for a link to become ready before it gives the video up.
+inline constexpr double kVideoReadyTimeoutSeconds = 15.0;
+
+// How a link behaves on this machine.
+struct VideoLinkInfo {
+    std::optional<double> readyAfter = 0.5; // seconds from preload to ready; none: never ready
+    double duration = 10.0;                 // seconds of video
+    std::string title;                      // shown on the placeholder (the link when empty)
+};
+
+// Values of entries that do not say, and what an unmapped link does.
+struct VideoLinkDefaults {
+    double readyAfter = 0.5;
+    double duration = 10.0;
+    // Unmapped links behave as entries with the defaults (a demo without a table) instead of as empty.
+    bool unmappedUsesDefaults = false;
+};
+
+// Maps links to their behaviour. The empty link, and an unmapped one unless the defaults say otherwise,
+// is an empty video: ready in the first step after its preload, 0 s long, so it finishes in the first step
+// after play. That keeps a lesson moving the way a skipped video does, instead of holding it for the
+// ready time-out.
+class VideoLinkTable {
+public:
+    // Map a link (the empty link cannot be mapped).
+    void set(std::string link, VideoLinkInfo info);
+    // Unmap a link.
+    void remove(std::string_view link);
+    // Unmap every link.
+    void clear() { links_.clear(); }
+    // Number of mapped links.
+    size_t size() const { return links_.size(); }
+    // The entry of a mapped link, or nullptr.
+    const VideoLinkInfo* find(std::string_view link) const;
+    // How a link behaves: its entry, the defaults or the empty video.
+    VideoLinkInfo resolve(std::string_view link) const;
+    // Whether a link plays as the empty video.
+    bool isEmpty(std::string_view link) const;
+    // Values used for what entries and unmapped links leave out.
+    const VideoLinkDefaults& defaults() const { return defaults_; }
+    void setDefaults(const VideoLinkDefaults& defaults) { defaults_ = defaults; }
+    // Map the links of content JSON, keeping other entries; returns how many were read. Accepts an object
+    // {"<link>": {"duration": 60, "readyAfter": 0.5, "title": "..."}, "<link>": 42} (a number is the duration)
+    // or an array [{"link": "<link>", ...}]. "readyAfter" null or "never" means never ready; missing
+    // fields take the defaults; malformed entries are skipped.
+    int read(const nlohmann::ordered_json& value);
+
+private:
+    std::map<std::string, VideoLinkInfo, std::less<>> links_;
+    VideoLinkDefaults defaults_;
+};
+
+} // namespace engine
