@@ -101,8 +101,8 @@ TEST_F(Fixture, LoginLogoutEventCallsEachSubscriberOnceAndDropsDeadOwners) {
 TEST(Content, LevelSetsAndLessonSetsReadFromJson) {
     struct Rec : KiboCustomData {
         int amount = 0;
-        void read(const engine::Json& j) override {
-            KiboCustomData::read(j);
+        void read(const engine::Json& j, const AssetResolver& a) override {
+            KiboCustomData::read(j, a);
             amount = engine::getInt(j, "amount");
         }
     };

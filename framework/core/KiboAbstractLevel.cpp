@@ -11,7 +11,7 @@ std::vector<std::string> textList(const engine::Json& j, std::string_view name) 
 }
 } // namespace
 
-void KiboAbstractLevel::read(const engine::Json& j) {
+void KiboAbstractLevel::read(const engine::Json& j, const AssetResolver&) {
     isRandomTutVidForAllLevels = engine::getBool(j, "isRandomTutVidForAllLevels");
     randomTutVidList = textList(j, "randomTutVidList");
     randomTutVidList2 = textList(j, "randomTutVidList2");

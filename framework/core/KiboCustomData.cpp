@@ -2,7 +2,7 @@
 
 namespace kibo {
 
-void KiboCustomData::read(const engine::Json& j) {
+void KiboCustomData::read(const engine::Json& j, const AssetResolver&) {
     using engine::getDouble;
     using engine::getText;
     nullThis = getText(j, "nullThis");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/data/Json.h"
+#include "framework/core/AssetResolver.h"
 
 namespace kibo {
 
@@ -25,8 +26,9 @@ struct KiboCustomData {
     double endVidViTimer = 0;
     int teacherID = 0;
 
-    // Read the record's fields from its JSON object; missing or mistyped members keep their defaults.
-    virtual void read(const engine::Json& json);
+    // Read the record's fields from its JSON object; missing or mistyped members keep their defaults. Pictures
+    // and clips a record names are resolved through `assets`.
+    virtual void read(const engine::Json& json, const AssetResolver& assets = AssetResolver::none());
 };
 
 } // namespace kibo
