@@ -37,9 +37,13 @@ AudioClipPtr makeClip(std::string name, double length, std::string path = {});
 // A clip of in-memory samples; its length follows from the samples.
 AudioClipPtr makeClip(std::string name, AudioSamples samples);
 // Length of a clip in seconds, 0 for a null clip.
-inline double clipLength(const AudioClipPtr& clip) { return clip ? clip->length : 0.0; }
+inline double clipLength(const AudioClipPtr& clip) {
+    return clip ? clip->length : 0.0;
+}
 // Name of a clip, empty for a null clip.
-inline std::string_view clipName(const AudioClipPtr& clip) { return clip ? std::string_view(clip->name) : std::string_view(); }
+inline std::string_view clipName(const AudioClipPtr& clip) {
+    return clip ? std::string_view(clip->name) : std::string_view();
+}
 // Samples as 16-bit integers (for back-ends that want them), clamped to the integer range.
 std::vector<int16_t> toInt16(const AudioSamples& samples);
 

@@ -26,7 +26,8 @@ int AudioRecorder::countPlays(std::string_view clip) const {
 
 void AudioRecorder::setLimit(size_t limit) {
     limit_ = std::max<size_t>(limit, 1);
-    while (events_.size() > limit_) events_.pop_front();
+    while (events_.size() > limit_)
+        events_.pop_front();
 }
 
 void AudioRecorder::add(AudioEvent event) {

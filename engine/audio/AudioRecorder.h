@@ -21,12 +21,12 @@ enum class AudioEventKind {
 // One recorded event.
 struct AudioEvent {
     AudioEventKind kind = AudioEventKind::Play;
-    double time = 0;     // world time of the frame it happened in
-    std::string source;  // name of the source's object
-    std::string clip;    // clip name (Stop, Pause, Resume: the main clip's, possibly empty)
-    float volume = 0;    // the source's volume times the one-shot scale, before muting
-    bool muted = false;  // the source was muted
-    bool loop = false;   // a looping main clip
+    double time = 0;    // world time of the frame it happened in
+    std::string source; // name of the source's object
+    std::string clip;   // clip name (Stop, Pause, Resume: the main clip's, possibly empty)
+    float volume = 0;   // the source's volume times the one-shot scale, before muting
+    bool muted = false; // the source was muted
+    bool loop = false;  // a looping main clip
     bool oneShot = false;
 };
 

@@ -14,14 +14,17 @@ namespace {
 // Same tolerance as routine waits, so a clip started with a wait of its length ends in the wait's frame.
 constexpr double kEndTolerance = 1e-6;
 
-float clampVolume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }
+float clampVolume(float v) {
+    return v >= 0.0f ? std::min(v, 1.0f) : 0.0f;
+}
 } // namespace
 
 AudioSource::~AudioSource() {
     if (!run_.system) return;
     AudioBackend& out = run_.system->backend();
     if (run_.main) out.stop(run_.main->id);
-    for (auto& v : run_.shots) out.stop(v.id);
+    for (auto& v : run_.shots)
+        out.stop(v.id);
     run_.system->forget(*this);
 }
 
@@ -40,7 +43,9 @@ double AudioSource::now() const {
     return w ? w->time() : 0.0;
 }
 
-double AudioSource::position(const Voice& v) const { return v.held ? v.heldAt : now() - v.anchor; }
+double AudioSource::position(const Voice& v) const {
+    return v.held ? v.heldAt : now() - v.anchor;
+}
 
 bool AudioSource::hasEnded(const Voice& v) const {
     double len = clipLength(v.clip);
@@ -52,11 +57,14 @@ bool AudioSource::hasEnded(const Voice& v) const {
 bool AudioSource::canPlay(const char* what) const {
     if (!world()) return false;
     if (isActiveAndEnabled()) return true;
-    Log::warning(std::string(what) + " ignored: the audio source on " + gameObject()->name() + " is inactive");
+    Log::warning(std::string(what) + " ignored: the audio source on " + gameObject()->name() +
+                 " is inactive");
     return false;
 }
 
-float AudioSource::outputVolume(const Voice& v) const { return muted_ ? 0.0f : clampVolume(volume_ * v.scale); }
+float AudioSource::outputVolume(const Voice& v) const {
+    return muted_ ? 0.0f : clampVolume(volume_ * v.scale);
+}
 
 void AudioSource::record(AudioEventKind kind, const Voice* v) {
     if (!run_.system) return;
@@ -121,7 +129,8 @@ void AudioSource::setVolume(float volume) {
     volume_ = volume;
     if (!run_.system) return;
     if (run_.main) run_.system->backend().setVolume(run_.main->id, outputVolume(*run_.main));
-    for (auto& v : run_.shots) run_.system->backend().setVolume(v.id, outputVolume(v));
+    for (auto& v : run_.shots)
+        run_.system->backend().setVolume(v.id, outputVolume(v));
 }
 
 void AudioSource::setMute(bool muted) {
@@ -129,7 +138,8 @@ void AudioSource::setMute(bool muted) {
     muted_ = muted;
     if (!run_.system) return;
     if (run_.main) run_.system->backend().setVolume(run_.main->id, outputVolume(*run_.main));
-    for (auto& v : run_.shots) run_.system->backend().setVolume(v.id, outputVolume(v));
+    for (auto& v : run_.shots)
+        run_.system->backend().setVolume(v.id, outputVolume(v));
 }
 
 void AudioSource::play() {
@@ -178,13 +188,16 @@ void AudioSource::stopVoices(bool recordStop) {
     if (recordStop) record(AudioEventKind::Stop, run_.main ? &*run_.main : nullptr);
     AudioBackend& out = run_.system->backend();
     if (run_.main) out.stop(run_.main->id);
-    for (auto& v : run_.shots) out.stop(v.id);
+    for (auto& v : run_.shots)
+        out.stop(v.id);
     run_.main.reset();
     run_.shots.clear();
     run_.paused = false;
 }
 
-void AudioSource::stop() { stopVoices(true); }
+void AudioSource::stop() {
+    stopVoices(true);
+}
 
 void AudioSource::pause() {
     settle();
@@ -196,7 +209,8 @@ void AudioSource::pause() {
         out.pause(v.id);
     };
     if (run_.main) hold(*run_.main);
-    for (auto& v : run_.shots) hold(v);
+    for (auto& v : run_.shots)
+        hold(v);
     run_.paused = true;
     record(AudioEventKind::Pause, run_.main ? &*run_.main : nullptr);
 }
@@ -211,7 +225,8 @@ void AudioSource::resume() {
         out.resume(v.id);
     };
     if (run_.main) release(*run_.main);
-    for (auto& v : run_.shots) release(v);
+    for (auto& v : run_.shots)
+        release(v);
     run_.paused = false;
     record(AudioEventKind::Resume, run_.main ? &*run_.main : nullptr);
 }
@@ -229,6 +244,8 @@ double AudioSource::time() const {
     return loop_ ? std::fmod(pos, len) : std::min(pos, len);
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 } // namespace engine

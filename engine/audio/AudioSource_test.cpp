@@ -16,7 +16,8 @@ namespace {
 class CallLog final : public AudioBackend {
 public:
     void play(VoiceId v, const AudioClipPtr& clip, float volume, bool loop) override {
-        calls.push_back("play " + std::to_string(v) + " " + clip->name + " " + num(volume) + (loop ? " loop" : ""));
+        calls.push_back("play " + std::to_string(v) + " " + clip->name + " " + num(volume) +
+                        (loop ? " loop" : ""));
     }
     void stop(VoiceId v) override { calls.push_back("stop " + std::to_string(v)); }
     void pause(VoiceId v) override { calls.push_back("pause " + std::to_string(v)); }
@@ -24,7 +25,9 @@ public:
     void setVolume(VoiceId v, float volume) override {
         calls.push_back("volume " + std::to_string(v) + " " + num(volume));
     }
-    void setLoop(VoiceId v, bool loop) override { calls.push_back("loop " + std::to_string(v) + (loop ? " on" : " off")); }
+    void setLoop(VoiceId v, bool loop) override {
+        calls.push_back("loop " + std::to_string(v) + (loop ? " on" : " off"));
+    }
     static std::string num(float f) { return std::to_string(std::lround(f * 100)) + "%"; }
     std::vector<std::string> calls;
 };
@@ -44,7 +47,8 @@ protected:
     }
     std::vector<AudioEventKind> kinds() const {
         std::vector<AudioEventKind> out;
-        for (auto& e : events()) out.push_back(e.kind);
+        for (auto& e : events())
+            out.push_back(e.kind);
         return out;
     }
 
@@ -216,7 +220,8 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachWhatPlays) {
     source->setVolume(std::nanf(""));
     source->setMute(false);
     EXPECT_EQ(source->volume(), 0.0f);
-    EXPECT_EQ(backend->calls, (std::vector<std::string>{"volume 1 0%", "volume 1 0%", "volume 1 0%", "volume 1 0%"}));
+    EXPECT_EQ(backend->calls,
+              (std::vector<std::string>{"volume 1 0%", "volume 1 0%", "volume 1 0%", "volume 1 0%"}));
     source->setVolume(0.3f);
     source->setMute(true);
     source->play();
@@ -280,7 +285,8 @@ TEST_F(AudioSourceTest, CopiesCarrySettingsNotPlayback) {
 TEST(AudioRecorderTest, KeepsTheNewestEventsWithinItsLimit) {
     AudioRecorder r;
     r.setLimit(2);
-    for (const char* clip : {"a", "b", "c"}) r.add({AudioEventKind::Play, 0, "s", clip});
+    for (const char* clip : {"a", "b", "c"})
+        r.add({AudioEventKind::Play, 0, "s", clip});
     EXPECT_EQ(r.playedClips(), (std::vector<std::string>{"b", "c"}));
     r.setEnabled(false);
     r.add({AudioEventKind::Play, 0, "s", "d"});

@@ -8,10 +8,12 @@
 namespace engine {
 
 AudioSystem::AudioSystem(World& world)
-    : world_(world), backend_(std::make_shared<NullAudioBackend>()), microphone_(std::make_shared<NoMicrophone>()) {}
+    : world_(world), backend_(std::make_shared<NullAudioBackend>()),
+      microphone_(std::make_shared<NoMicrophone>()) {}
 
 AudioSystem::~AudioSystem() {
-    for (AudioSource* s : sources_) s->run_.system = nullptr;
+    for (AudioSource* s : sources_)
+        s->run_.system = nullptr;
 }
 
 void AudioSystem::setBackend(std::shared_ptr<AudioBackend> backend) {
@@ -33,13 +35,16 @@ void AudioSystem::objectRemoved(GameObject& root) {
     std::vector<AudioSource*> hit;
     for (AudioSource* s : sources_)
         if (s->gameObject() && root.isAncestorOf(s->gameObject())) hit.push_back(s);
-    for (AudioSource* s : hit) s->stop();
+    for (AudioSource* s : hit)
+        s->stop();
 }
 
 void AudioSystem::add(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
 }
 
-void AudioSystem::forget(AudioSource& source) { std::erase(sources_, &source); }
+void AudioSystem::forget(AudioSource& source) {
+    std::erase(sources_, &source);
+}
 
 } // namespace engine

@@ -49,7 +49,8 @@ AudioClipPtr FakeMicrophone::start(std::string_view device, bool loop, int lengt
     r.clip->samples.frequency = frequency;
     r.clip->samples.channels = 1;
     try {
-        r.clip->samples.data.assign(static_cast<size_t>(lengthSeconds) * static_cast<size_t>(frequency), 0.0f);
+        r.clip->samples.data.assign(static_cast<size_t>(lengthSeconds) * static_cast<size_t>(frequency),
+                                    0.0f);
     } catch (const std::bad_alloc&) {
         Log::warning("microphone: no memory for the recording buffer");
         return nullptr;
@@ -79,8 +80,8 @@ void FakeMicrophone::fill(Recording& r) {
     for (int64_t k = from; k < due; ++k) {
         float v = 0.0f;
         if (options_.fill == FakeMicrophoneOptions::Fill::Tone)
-            v = options_.toneLevel *
-                static_cast<float>(std::sin(2 * std::numbers::pi * options_.toneHz * static_cast<double>(k) / r.frequency));
+            v = options_.toneLevel * static_cast<float>(std::sin(2 * std::numbers::pi * options_.toneHz *
+                                                                 static_cast<double>(k) / r.frequency));
         data[static_cast<size_t>(k % r.frames)] = v;
     }
     r.written = std::max(r.written, due);

@@ -138,7 +138,8 @@ TEST(PermissionsTest, AnswerIsDroppedWhenItsOwnerIsGone) {
     GrantedPermissions perms(world);
     EXPECT_TRUE(perms.has(kPermissionCamera));
     int answers = 0;
-    perms.request(kPermissionCamera, [&](const PermissionResult& r) { answers += r.granted(); }, owner);
+    perms.request(
+        kPermissionCamera, [&](const PermissionResult& r) { answers += r.granted(); }, owner);
     perms.request(kPermissionCamera, [&](const PermissionResult& r) { answers += r.granted(); });
     world.destroy(obj);
     world.frames(2);

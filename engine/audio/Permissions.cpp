@@ -39,7 +39,9 @@ void ScriptedPermissions::request(std::string name, PermissionCallback done, Com
     });
 }
 
-void ScriptedPermissions::grant(std::string_view name) { held_.insert(std::string(name)); }
+void ScriptedPermissions::grant(std::string_view name) {
+    held_.insert(std::string(name));
+}
 
 void ScriptedPermissions::revoke(std::string_view name) {
     if (auto it = held_.find(name); it != held_.end()) held_.erase(it);

@@ -71,14 +71,20 @@ private:
     uint64_t size_ = 0;
 };
 
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+uint16_t le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
-uint64_t le64(const uint8_t* p) { return static_cast<uint64_t>(le32(p)) | (static_cast<uint64_t>(le32(p + 4)) << 32); }
+uint32_t le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint64_t le64(const uint8_t* p) {
+    return static_cast<uint64_t>(le32(p)) | (static_cast<uint64_t>(le32(p + 4)) << 32);
+}
 
-float finiteOrSilence(double v) { return std::isfinite(v) ? static_cast<float>(std::clamp(v, -1.0, 1.0)) : 0.0f; }
+float finiteOrSilence(double v) {
+    return std::isfinite(v) ? static_cast<float>(std::clamp(v, -1.0, 1.0)) : 0.0f;
+}
 
 // One sample of `bytes` bytes of the given format, scaled to [-1, 1].
 float decodeSample(const uint8_t* p, int format, int bytes) {
@@ -92,9 +98,10 @@ float decodeSample(const uint8_t* p, int format, int bytes) {
     case 2:
         return static_cast<int16_t>(le16(p)) / 32768.0f;
     case 3: {
-        int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
-                                         static_cast<uint32_t>(p[2]) << 24) >>
-                    8;
+        int32_t v =
+            static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
+                                 static_cast<uint32_t>(p[2]) << 24) >>
+            8;
         return static_cast<float>(v / 8388608.0);
     }
     default:
@@ -110,7 +117,8 @@ WavResult failure(std::string error) {
 
 WavResult parse(ByteSource& src, bool wantSamples) {
     uint8_t head[12];
-    if (src.size() < sizeof head || !src.read(0, head, sizeof head)) return failure("too short for a RIFF header");
+    if (src.size() < sizeof head || !src.read(0, head, sizeof head))
+        return failure("too short for a RIFF header");
     if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
         return failure("not a RIFF WAVE file");
     // Writers that stream leave the RIFF size 0 or too big: then the file's own end is the limit.
@@ -192,7 +200,8 @@ WavResult parse(ByteSource& src, bool wantSamples) {
     r.samples.channels = info.channels;
     r.samples.data.reserve(static_cast<size_t>(bytes / static_cast<uint64_t>(sampleBytes)));
     std::vector<uint8_t> block;
-    size_t blockBytes = static_cast<size_t>(std::max<uint64_t>(frameBytes, kDecodeBlock / frameBytes * frameBytes));
+    size_t blockBytes =
+        static_cast<size_t>(std::max<uint64_t>(frameBytes, kDecodeBlock / frameBytes * frameBytes));
     for (uint64_t done = 0; done < bytes;) {
         size_t n = static_cast<size_t>(std::min<uint64_t>(blockBytes, bytes - done));
         block.resize(n);
@@ -222,11 +231,15 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
 }
-void putTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void putTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 } // namespace
 
-WavResult readWav(std::span<const uint8_t> bytes) { return readWav(bytes, WavReadOptions{}); }
+WavResult readWav(std::span<const uint8_t> bytes) {
+    return readWav(bytes, WavReadOptions{});
+}
 
 WavResult readWav(std::span<const uint8_t> bytes, const WavReadOptions& options) {
     return guarded([&] {
@@ -235,7 +248,9 @@ WavResult readWav(std::span<const uint8_t> bytes, const WavReadOptions& options)
     });
 }
 
-WavResult readWavFile(const std::filesystem::path& path) { return readWavFile(path, WavReadOptions{}); }
+WavResult readWavFile(const std::filesystem::path& path) {
+    return readWavFile(path, WavReadOptions{});
+}
 
 WavResult readWavFile(const std::filesystem::path& path, const WavReadOptions& options) {
     return guarded([&] {
@@ -276,7 +291,8 @@ std::vector<uint8_t> encodeWav(const AudioSamples& samples) {
     put16(out, 16);
     putTag(out, "data");
     put32(out, dataBytes);
-    for (int16_t s : pcm) put16(out, static_cast<uint16_t>(s));
+    for (int16_t s : pcm)
+        put16(out, static_cast<uint16_t>(s));
     return out;
 }
 

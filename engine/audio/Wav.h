@@ -46,7 +46,8 @@ WavResult readWavFile(const std::filesystem::path& path, const WavReadOptions& o
 
 // A clip that plays `path`, its length read from the file (named after the file's stem when `name` is
 // empty); null when the file is not a readable WAV file, with the reason in `error` when given.
-AudioClipPtr loadWavClip(const std::filesystem::path& path, std::string name = {}, std::string* error = nullptr);
+AudioClipPtr loadWavClip(const std::filesystem::path& path, std::string name = {},
+                         std::string* error = nullptr);
 
 // 16-bit PCM WAV bytes of the samples.
 std::vector<uint8_t> encodeWav(const AudioSamples& samples);

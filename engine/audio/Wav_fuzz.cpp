@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::WavResult r = engine::readWav(std::span(data, size), {.samples = true});
-    if (r.ok && (!std::isfinite(r.info.length) || r.info.length < 0 || r.samples.data.size() > size)) std::abort();
+    if (r.ok && (!std::isfinite(r.info.length) || r.info.length < 0 || r.samples.data.size() > size))
+        std::abort();
     return 0;
 }

@@ -49,7 +49,8 @@ Bytes extensibleBody(int subTag, int channels, int rate, int bits) {
 }
 Bytes riff(const std::vector<std::pair<const char*, Bytes>>& chunks) {
     Bytes body{'W', 'A', 'V', 'E'};
-    for (auto& [id, c] : chunks) chunk(body, id, c);
+    for (auto& [id, c] : chunks)
+        chunk(body, id, c);
     Bytes b{'R', 'I', 'F', 'F'};
     put32(b, static_cast<uint32_t>(body.size()));
     b.insert(b.end(), body.begin(), body.end());
@@ -85,12 +86,13 @@ TEST(WavTest, ReadsLengthsOfEveryLayoutAndRefusesBrokenOnes) {
         {"pcm8 stereo", riff({{"fmt ", fmtBody(1, 2, 8000, 8)}, {"data", Bytes(4000)}}), true, 0.25},
         {"pcm24", riff({{"fmt ", fmtBody(1, 1, 1000, 24)}, {"data", Bytes(1500)}}), true, 0.5},
         {"float32", riff({{"fmt ", fmtBody(3, 2, 1000, 32)}, {"data", Bytes(8000)}}), true, 1.0},
-        {"extensible pcm", riff({{"fmt ", extensibleBody(1, 2, 2000, 16)}, {"data", Bytes(8000)}}), true, 1.0},
+        {"extensible pcm", riff({{"fmt ", extensibleBody(1, 2, 2000, 16)}, {"data", Bytes(8000)}}), true,
+         1.0},
         {"odd chunk before fmt",
          riff({{"LIST", Bytes(5)}, {"fmt ", fmtBody(1, 1, 100, 16)}, {"data", Bytes(100)}}), true, 0.5},
         {"data before fmt", riff({{"data", Bytes(400)}, {"fmt ", fmtBody(1, 1, 100, 16)}}), true, 2.0},
-        {"compressed with fact", riff({{"fmt ", fmtBody(2, 1, 22050, 4, 512)}, {"fact", fact}, {"data", Bytes(10)}}),
-         true, 1.0},
+        {"compressed with fact",
+         riff({{"fmt ", fmtBody(2, 1, 22050, 4, 512)}, {"fact", fact}, {"data", Bytes(10)}}), true, 1.0},
         {"streamed riff size", streamed, true, 1.0},
         {"cut-off data", cutData, true, 0.5},
         {"empty", {}, false, 0},
@@ -103,7 +105,8 @@ TEST(WavTest, ReadsLengthsOfEveryLayoutAndRefusesBrokenOnes) {
         {"zero rate", riff({{"fmt ", fmtBody(1, 1, 0, 16)}, {"data", Bytes(100)}}), false, 0},
         {"block size lies", riff({{"fmt ", fmtBody(1, 2, 100, 16, 3)}, {"data", Bytes(100)}}), false, 0},
         {"odd bits", riff({{"fmt ", fmtBody(1, 1, 100, 12, 2)}, {"data", Bytes(100)}}), false, 0},
-        {"compressed without fact", riff({{"fmt ", fmtBody(2, 1, 22050, 4, 512)}, {"data", Bytes(10)}}), false, 0},
+        {"compressed without fact", riff({{"fmt ", fmtBody(2, 1, 22050, 4, 512)}, {"data", Bytes(10)}}),
+         false, 0},
         {"huge chunk size", hugeList, false, 0},
     };
     for (const auto& c : cases) {
@@ -134,7 +137,8 @@ TEST(WavTest, SamplesRoundTripThroughEncoding) {
     EXPECT_EQ(r.info.frames, 11025u);
     EXPECT_NEAR(r.info.length, 0.5, 1e-9);
     ASSERT_EQ(r.samples.data.size(), in.data.size());
-    for (size_t i = 0; i < in.data.size(); ++i) ASSERT_NEAR(r.samples.data[i], in.data[i], 1.0 / 16384) << i;
+    for (size_t i = 0; i < in.data.size(); ++i)
+        ASSERT_NEAR(r.samples.data[i], in.data[i], 1.0 / 16384) << i;
 }
 
 TEST(WavTest, DecodesEachSampleWidth) {
@@ -155,7 +159,8 @@ TEST(WavTest, DecodesEachSampleWidth) {
         WavResult r = readWav(riff({{"fmt ", w.fmt}, {"data", w.data}}), {.samples = true});
         ASSERT_TRUE(r.ok) << r.error;
         ASSERT_EQ(r.samples.data.size(), w.expect.size());
-        for (size_t i = 0; i < w.expect.size(); ++i) EXPECT_NEAR(r.samples.data[i], w.expect[i], 1e-6);
+        for (size_t i = 0; i < w.expect.size(); ++i)
+            EXPECT_NEAR(r.samples.data[i], w.expect[i], 1e-6);
     }
 }
 
@@ -171,7 +176,8 @@ TEST(WavTest, SurvivesEveryPrefixAndRandomDamage) {
     std::mt19937 rng(7);
     for (int round = 0; round < 2000; ++round) {
         Bytes bad = good;
-        for (int k = 0; k < 4; ++k) bad[rng() % bad.size()] = static_cast<uint8_t>(rng());
+        for (int k = 0; k < 4; ++k)
+            bad[rng() % bad.size()] = static_cast<uint8_t>(rng());
         WavResult r = readWav(bad, {.samples = true});
         if (r.ok) {
             EXPECT_LE(r.samples.data.size(), bad.size());

@@ -138,6 +138,33 @@ TEST_F(BundleCacheTest, CompletionComesInALaterFrameFromTheCacheToo) {
     EXPECT_EQ(op->result.code, 0);
 }
 
+TEST_F(BundleCacheTest, ARoutineAwaitsTheLoad) {
+    writeFakeBundle(content.path(), sampleBundle());
+    std::vector<std::string> steps;
+    owner->startRoutine([](BundleCache& c, Owner* o, std::vector<std::string>& out) -> Routine {
+        auto op = c.load(o, "g-a1");
+        bool ok = co_await op->signal;
+        out.push_back(std::to_string(op->result.code) + (ok ? " ok" : " failed"));
+        op = c.load(o, "g-none");
+        ok = co_await op->signal;
+        out.push_back(std::to_string(op->result.code) + (ok ? " ok" : " failed"));
+    }(cache, owner, steps));
+    ASSERT_TRUE(world.runUntil([&] { return steps.size() == 2; }, 1));
+    EXPECT_EQ(steps, (std::vector<std::string>{"200 ok", "404 failed"}));
+}
+
+TEST_F(BundleCacheTest, ABundleDirectoryOpensInPlace) {
+    fs::path dir = writeFakeBundle(content.path(), sampleBundle());
+    BundlePtr bundle = Bundle::open(dir);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->directory(), dir);
+    EXPECT_TRUE(bundle->loadJson("DataGame"));
+    writeWholeFile(dir / "note.txt", "different length");
+    std::string error;
+    EXPECT_FALSE(Bundle::open(dir, &error));
+    EXPECT_NE(error.find("note"), std::string::npos);
+}
+
 TEST_F(BundleCacheTest, MissingAndEscapingFileBundlesNeverEnterTheCache) {
     EXPECT_EQ(loadNow("g-none").code, 404);
     expectNothingCached("g-none");

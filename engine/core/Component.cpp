@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -25,12 +28,19 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     World* w = world();
     if (!w || !awoken_ || !gameObject_->activeInHierarchy() || gameObject_->isDying()) return;
-    if (enabled && !live_) {
-        live_ = true;
-        onEnable();
-    } else if (!enabled && live_) {
-        live_ = false;
-        onDisable();
+    try {
+        if (enabled && !live_) {
+            live_ = true;
+            onEnable();
+        } else if (!enabled && live_) {
+            live_ = false;
+            onDisable();
+        }
+    } catch (const std::exception& e) {
+        Log::error(std::string(enabled ? "onEnable" : "onDisable") + " of " + gameObject_->name() +
+                   " threw: " + e.what());
+    } catch (...) {
+        Log::error("onEnable/onDisable threw");
     }
 }
 

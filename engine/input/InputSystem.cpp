@@ -11,10 +11,18 @@
 
 namespace engine {
 
-void InputSystem::press(Vec2 screen) { queue_.push_back({Kind::Press, screen, false}); }
-void InputSystem::moveTo(Vec2 screen) { queue_.push_back({Kind::Move, screen, false}); }
-void InputSystem::release(Vec2 screen) { queue_.push_back({Kind::Release, screen, false}); }
-void InputSystem::setKeyHeld(bool held) { queue_.push_back({Kind::Key, {}, held}); }
+void InputSystem::press(Vec2 screen) {
+    queue_.push_back({Kind::Press, screen, false});
+}
+void InputSystem::moveTo(Vec2 screen) {
+    queue_.push_back({Kind::Move, screen, false});
+}
+void InputSystem::release(Vec2 screen) {
+    queue_.push_back({Kind::Release, screen, false});
+}
+void InputSystem::setKeyHeld(bool held) {
+    queue_.push_back({Kind::Key, {}, held});
+}
 
 Vec3 InputSystem::worldPosition() const {
     const Camera* cam = Camera::main(world_);

@@ -5,8 +5,9 @@
 // below is the same for the whole frame. The mouse is one finger; there is no multi-touch.
 //
 // Routing, in each input phase:
-// 1. UI first: a press is offered to the interceptors (newest first, owners enabled and active); the first
-//    that returns true consumes it and alone gets that press's Drag frames and its Up; the world sees none.
+// 1. UI first: a press is offered to the interceptors (newest first; one whose owner is disabled or inactive
+//    is skipped); the first that returns true consumes it and alone gets that press's Drag frames and its Up
+//    (while its owner stays enabled and active); the world sees none of that press.
 // 2. Otherwise the press goes to the front-most active collider under the point (PhysicsSystem::hitTest):
 //    onPointerDown on its object's components. That is a tap; the engine does not tell taps from drags.
 // 3. While held, from the frame after the press, onPointerDrag reaches the pressed object every frame,

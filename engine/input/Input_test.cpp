@@ -98,8 +98,8 @@ TEST_F(InputTest, ReleaseFollowsAPressEvenAfterTheColliderIsSwitchedOff) {
     PointerLog* piece = item("piece", {0, 0, 0});
     piece->disableColliderOnDown = true;
     testing::drag(world, piece->gameObject(), {4, 0, 0}, 3);
-    EXPECT_EQ(take(), (std::vector<std::string>{"piece:down@1", "piece:drag@2", "piece:drag@3", "piece:drag@4",
-                                                "piece:up@5"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"piece:down@1", "piece:drag@2", "piece:drag@3",
+                                                "piece:drag@4", "piece:up@5"}));
     EXPECT_EQ(world.frameCount(), 5u);
     // Switched off, it takes no new press.
     testing::tap(world, piece->gameObject());
@@ -130,13 +130,14 @@ TEST_F(InputTest, HoverReachesTheFrontMostColliderEveryFrameIncludingThePressFra
     PointerLog* front = item("front", {0.5f, 0, -1});
     back->logOver = front->logOver = true;
     input().moveTo(testing::screenPoint(world, {-0.3f, 0, 0}));
-    world.step(); // frame 1: only the back one lies under the point
+    world.step();                        // frame 1: only the back one lies under the point
     testing::press(world, {0.3f, 0, 0}); // frame 2: both lie under it, the front one wins
     world.step();
     testing::release(world, {0.3f, 0, 0});
     world.step(); // hover goes on after the release
-    EXPECT_EQ(take(), (std::vector<std::string>{"back:over@1", "front:down@2", "front:over@2", "front:drag@3",
-                                                "front:over@3", "front:up@4", "front:over@4", "front:over@5"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"back:over@1", "front:down@2", "front:over@2", "front:drag@3",
+                                        "front:over@3", "front:up@4", "front:over@4", "front:over@5"}));
 }
 
 TEST_F(InputTest, PressAndReleaseInOneFrame) {

@@ -14,7 +14,8 @@ namespace {
 void mapPoints(const Affine2& m, Vec2 offset, const std::vector<Vec2>& local, std::vector<Vec2>& out) {
     out.clear();
     out.reserve(local.size());
-    for (Vec2 p : local) out.push_back(m.apply(p + offset));
+    for (Vec2 p : local)
+        out.push_back(m.apply(p + offset));
 }
 
 std::vector<Vec2> rectCorners(Rect r) {
@@ -40,7 +41,9 @@ Rect Collider::worldBounds() const {
     return worldShape(s) ? s.bounds : Rect{};
 }
 
-bool Collider::isActive() const { return isAlive() && isActiveAndEnabled(); }
+bool Collider::isActive() const {
+    return isAlive() && isActiveAndEnabled();
+}
 
 Body* Collider::attachedBody() const {
     for (GameObject* o = gameObject(); o; o = o->parent())
@@ -124,7 +127,9 @@ bool EdgeCollider::worldShape(WorldShape& out) const {
 
 // Helpers
 
-BoxCollider* addBoxCollider(GameObject& obj, Vec2 size) { return obj.addComponent<BoxCollider>(size); }
+BoxCollider* addBoxCollider(GameObject& obj, Vec2 size) {
+    return obj.addComponent<BoxCollider>(size);
+}
 
 BoxCollider* addBoxCollider(GameObject& obj, Rect localRect) {
     auto* box = obj.addComponent<BoxCollider>(Vec2{localRect.width, localRect.height});

@@ -6,6 +6,7 @@
 // carry several colliders, added at any time with addComponent.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -83,11 +83,15 @@ TEST_F(ContactsTest, ExitWhenTheOtherSideGoesAway) {
         std::vector<std::string> exits; // after the cause and one more frame
     };
     const Case cases[] = {
-        {"collider disabled", [](GameObject* w) { w->getComponent<Collider>()->setEnabled(false); },
+        {"collider disabled",
+         [](GameObject* w) { w->getComponent<Collider>()->setEnabled(false); },
          {"mover:exit wall@3", "wall:exit mover@3"}},
-        {"object deactivated (only the active side hears it)", [](GameObject* w) { w->setActive(false); },
+        {"object deactivated (only the active side hears it)",
+         [](GameObject* w) { w->setActive(false); },
          {"mover:exit wall@3"}},
-        {"object destroyed (at once, inside destroy)", [](GameObject* w) { destroy(w); }, {"mover:exit wall@2"}},
+        {"object destroyed (at once, inside destroy)",
+         [](GameObject* w) { destroy(w); },
+         {"mover:exit wall@2"}},
         {"collider removed (at the end of that frame)",
          [](GameObject* w) { w->removeComponent(w->getComponent<Collider>()); },
          {"mover:exit wall@3", "wall:exit mover@3"}},
@@ -152,8 +156,9 @@ TEST_F(ContactsTest, HandlersMayDestroyOrRemoveTheOtherSideDuringTheStep) {
     make("glass", {0.5f, 0, 0}, false);
     make("shield", {-0.5f, 0, 0}, false);
     world.step();
-    EXPECT_EQ(take(), (std::vector<std::string>{"ball:enter glass@1", "ball:exit glass@1", "ball:enter shield@1",
-                                                "shield:enter ball@1", "ball:exit shield@1", "shield:exit ball@1"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"ball:enter glass@1", "ball:exit glass@1", "ball:enter shield@1",
+                                        "shield:enter ball@1", "ball:exit shield@1", "shield:exit ball@1"}));
     world.frames(2);
     EXPECT_TRUE(take().empty());
 }
@@ -163,18 +168,18 @@ TEST_F(ContactsTest, TriggerPairsUseTriggerHooks) {
     GameObject* zone = make("zone", {0, 0, 0}, false);
     zone->getComponent<Collider>()->setTrigger(true);
     world.frames(2);
-    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tEnter zone@1", "zone:tEnter mover@1", "mover:tStay zone@2",
-                                                "zone:tStay mover@2"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tEnter zone@1", "zone:tEnter mover@1",
+                                                "mover:tStay zone@2", "zone:tStay mover@2"}));
     // Turning the trigger off mid-contact ends the trigger pair and starts a solid one.
     zone->getComponent<Collider>()->setTrigger(false);
     world.step();
-    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tExit zone@3", "zone:tExit mover@3", "mover:enter zone@3",
-                                                "zone:enter mover@3"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tExit zone@3", "zone:tExit mover@3",
+                                                "mover:enter zone@3", "zone:enter mover@3"}));
     // A solid and a trigger collider on one object report separately against the same other.
     addBoxCollider(*zone)->setTrigger(true);
     world.step();
-    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tEnter zone@4", "zone:tEnter mover@4", "mover:stay zone@4",
-                                                "zone:stay mover@4"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"mover:tEnter zone@4", "zone:tEnter mover@4",
+                                                "mover:stay zone@4", "zone:stay mover@4"}));
     (void)mover;
 }
 
@@ -210,11 +215,12 @@ TEST_F(ContactsTest, CrowdedSceneReportsExactlyTheOverlappingPairs) {
     auto& physics = world.system<PhysicsSystem>();
     int touching = 0;
     std::vector<Collider*> all;
-    for (auto* c : world.findObjectsOfType<Collider>()) all.push_back(c);
+    for (auto* c : world.findObjectsOfType<Collider>())
+        all.push_back(c);
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j) {
-            const bool expected = all[i]->overlaps(*all[j]) &&
-                                  (all[i]->attachedBody() || all[j]->attachedBody());
+            const bool expected =
+                all[i]->overlaps(*all[j]) && (all[i]->attachedBody() || all[j]->attachedBody());
             EXPECT_EQ(physics.isTouching(*all[i], *all[j]), expected) << i << " " << j;
             touching += expected;
         }

@@ -31,7 +31,8 @@ template <class F> void sendToComponents(GameObject* obj, const char* what, F&& 
         heapList.resize(n);
         list = heapList.data();
     }
-    for (size_t i = 0; i < n; ++i) list[i] = comps[i].get();
+    for (size_t i = 0; i < n; ++i)
+        list[i] = comps[i].get();
     for (size_t i = 0; i < n; ++i) {
         if (!canReceive(obj)) return;
         Component* c = list[i];

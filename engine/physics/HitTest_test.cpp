@@ -171,11 +171,10 @@ TEST(HitTestTest, ShapesFollowTheWorldTransform) {
     GameObject* diamond = world.createObject("diamond", parent);
     diamond->transform().setLocalEulerAngles({0, 0, 45});
     addBoxCollider(*diamond);
-    check("rotated box under a scale-2 parent",
-          {{"on the axis near the corner", {1.35f, 0}, true},
-           {"beyond the corner", {1.5f, 0}, false},
-           {"the square's corner region", {0.9f, 0.9f}, false},
-           {"the edge itself", {0.7071f, 0.7071f}, true}});
+    check("rotated box under a scale-2 parent", {{"on the axis near the corner", {1.35f, 0}, true},
+                                                 {"beyond the corner", {1.5f, 0}, false},
+                                                 {"the square's corner region", {0.9f, 0.9f}, false},
+                                                 {"the edge itself", {0.7071f, 0.7071f}, true}});
     destroy(parent);
 
     // Resized at run time.
@@ -190,24 +189,25 @@ TEST(HitTestTest, ShapesFollowTheWorldTransform) {
     GameObject* dot = world.createObject("dot");
     dot->transform().setLocalScale({2, 1, 1});
     dot->addComponent<CircleCollider>(0.5f);
-    check("circle", {{"x", {0.99f, 0}, true}, {"y", {0, 0.99f}, true}, {"diagonal out", {0.8f, 0.8f}, false}});
+    check("circle",
+          {{"x", {0.99f, 0}, true}, {"y", {0, 0.99f}, true}, {"diagonal out", {0.8f, 0.8f}, false}});
     destroy(dot);
 
     // A concave polygon: the notch of an L is outside.
     GameObject* ell = world.createObject("ell");
     ell->addComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
-    check("L polygon", {{"foot", {1.5f, 0.5f}, true}, {"leg", {0.5f, 1.5f}, true}, {"notch", {1.5f, 1.5f}, false}});
+    check("L polygon",
+          {{"foot", {1.5f, 0.5f}, true}, {"leg", {0.5f, 1.5f}, true}, {"notch", {1.5f, 1.5f}, false}});
     destroy(ell);
 
     // An edge is hit within its tolerance.
     GameObject* line = world.createObject("line");
     line->transform().setPosition({0, 1, 0});
     line->addComponent<EdgeCollider>(std::vector<Vec2>{{-1, 0}, {1, 0}, {1, 1}});
-    check("edge",
-          {{"near", {0, 1.04f}, true},
-           {"too far", {0, 1.08f}, false},
-           {"second segment", {1.03f, 1.5f}, true},
-           {"past the end", {-1.1f, 1}, false}});
+    check("edge", {{"near", {0, 1.04f}, true},
+                   {"too far", {0, 1.08f}, false},
+                   {"second segment", {1.03f, 1.5f}, true},
+                   {"past the end", {-1.1f, 1}, false}});
     destroy(line);
 }
 

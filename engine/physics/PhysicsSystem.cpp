@@ -31,12 +31,15 @@ void callHook(Component& c, bool trigger, int event, Collider& other) {
 }
 
 // Whether a collider's object is still part of the world (not destroyed).
-bool isGone(const Collider& c) { return !c.gameObject() || c.gameObject()->isDying(); }
+bool isGone(const Collider& c) {
+    return !c.gameObject() || c.gameObject()->isDying();
+}
 
 // Scene traversal position of an object: scene index, then sibling indices from the root down.
 std::vector<int> traversalPath(const World& world, const GameObject& obj) {
     std::vector<int> path;
-    for (const GameObject* o = &obj; o; o = o->parent()) path.push_back(o->siblingIndex());
+    for (const GameObject* o = &obj; o; o = o->parent())
+        path.push_back(o->siblingIndex());
     auto scenes = world.scenes();
     auto it = std::find(scenes.begin(), scenes.end(), obj.scene());
     path.push_back(static_cast<int>(it - scenes.begin()));
@@ -53,7 +56,9 @@ int componentIndex(const Collider& c) {
 
 } // namespace
 
-Collider* hitTest(World& world, Vec2 worldPoint) { return world.system<PhysicsSystem>().hitTest(worldPoint); }
+Collider* hitTest(World& world, Vec2 worldPoint) {
+    return world.system<PhysicsSystem>().hitTest(worldPoint);
+}
 
 // Registration
 
@@ -63,7 +68,9 @@ void PhysicsSystem::addCollider(Collider& c) {
     colliders_.push_back({&c, c.lifeToken()});
 }
 
-void PhysicsSystem::addBody(Body& b) { bodies_.push_back({&b, b.lifeToken()}); }
+void PhysicsSystem::addBody(Body& b) {
+    bodies_.push_back({&b, b.lifeToken()});
+}
 
 // Hit queries
 
@@ -83,8 +90,8 @@ std::vector<Collider*> PhysicsSystem::hitTestAll(Vec2 point) const {
         if (!c->isActive() || !c->worldShape(shape) || !shape.contains(point)) continue;
         const GameObject& obj = *c->gameObject();
         const Renderer* r = obj.getComponent<Renderer>();
-        hits.push_back({c, obj.transform().position().z, r ? r->sortingLayer() : 0, r ? r->sortingOrder() : 0,
-                        {}, 0});
+        hits.push_back(
+            {c, obj.transform().position().z, r ? r->sortingLayer() : 0, r ? r->sortingOrder() : 0, {}, 0});
     }
     if (hits.size() > 1) {
         for (auto& h : hits) {
@@ -101,7 +108,8 @@ std::vector<Collider*> PhysicsSystem::hitTestAll(Vec2 point) const {
     }
     std::vector<Collider*> out;
     out.reserve(hits.size());
-    for (auto& h : hits) out.push_back(h.collider);
+    for (auto& h : hits)
+        out.push_back(h.collider);
     return out;
 }
 
@@ -148,8 +156,9 @@ void PhysicsSystem::collectOverlaps() {
         ++n;
     }
     // Sweep along x; the y test and the body rules reject before the exact shape test.
-    std::sort(items_.begin(), items_.end(),
-              [&](const Item& a, const Item& b) { return shapes_[a.shape].bounds.x < shapes_[b.shape].bounds.x; });
+    std::sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
+        return shapes_[a.shape].bounds.x < shapes_[b.shape].bounds.x;
+    });
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& p = items_[i];
         const WorldShape& sp = shapes_[p.shape];
@@ -189,12 +198,14 @@ void PhysicsSystem::physicsStep() {
     std::vector<Key> enters, stays;
     next.reserve(current_.size() + pairs_.size());
     auto fresh = [](const Candidate& c) {
-        return Pair{c.idA, c.idB, c.a, c.b, Ref<GameObject>(c.bodyA), Ref<GameObject>(c.bodyB), c.trigger, false};
+        return Pair{c.idA,     c.idB, c.a, c.b, Ref<GameObject>(c.bodyA), Ref<GameObject>(c.bodyB),
+                    c.trigger, false};
     };
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < current_.size()) {
-        const bool oldFirst = j == current_.size() || (i < pairs_.size() && keyLess(pairs_[i].idA, pairs_[i].idB,
-                                                                                    current_[j].idA, current_[j].idB));
+        const bool oldFirst =
+            j == current_.size() ||
+            (i < pairs_.size() && keyLess(pairs_[i].idA, pairs_[i].idB, current_[j].idA, current_[j].idB));
         const bool newFirst = !oldFirst && (i == pairs_.size() || keyLess(current_[j].idA, current_[j].idB,
                                                                           pairs_[i].idA, pairs_[i].idB));
         if (oldFirst) {
@@ -223,9 +234,12 @@ void PhysicsSystem::physicsStep() {
         }
     }
     pairs_ = std::move(next);
-    for (const auto& p : exits) deliver(Event::Exit, p);
-    for (const auto& k : enters) deliverLive(k);
-    for (const auto& k : stays) deliverLive(k);
+    for (const auto& p : exits)
+        deliver(Event::Exit, p);
+    for (const auto& k : enters)
+        deliverLive(k);
+    for (const auto& k : stays)
+        deliverLive(k);
 }
 
 void PhysicsSystem::deliverLive(const Key& key) {
@@ -244,7 +258,8 @@ void PhysicsSystem::deliver(Event event, const Pair& pr) {
         GameObject* obj = self.gameObject();
         auto hook = [&](Component& c) { callHook(c, pr.trigger, index, other); };
         detail::sendToComponents(obj, name, hook);
-        if (GameObject* bodyObj = body.get(); bodyObj && bodyObj != obj) detail::sendToComponents(bodyObj, name, hook);
+        if (GameObject* bodyObj = body.get(); bodyObj && bodyObj != obj)
+            detail::sendToComponents(bodyObj, name, hook);
     };
     side(*pr.a, pr.bodyA, *pr.b);
     side(*pr.b, pr.bodyB, *pr.a);

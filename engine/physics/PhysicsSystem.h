@@ -86,7 +86,9 @@ private:
         size_t shape;
     };
 
-    static bool keyLess(uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) { return a0 != a1 ? a0 < a1 : b0 < b1; }
+    static bool keyLess(uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) {
+        return a0 != a1 ? a0 < a1 : b0 < b1;
+    }
     Pair* findPair(uint64_t idA, uint64_t idB);
     GameObject* bodyObjectOf(const Collider& c) const;
     void collectOverlaps();

@@ -10,11 +10,16 @@ namespace engine {
 namespace {
 
 // A transform has no area in the plane when its projected area is below this share of the area its axes span
-// in space: a zero-scaled axis, or a quarter turn about x or y, where float rounding leaves a sliver of ~6e-8.
+// in space: a zero-scaled axis, or a quarter turn about x or y, where float rounding leaves a sliver of
+// ~6e-8.
 constexpr float kFlatShare = 1e-6f;
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float sqrPointSegment(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab = b - a, ap = p - a;
@@ -41,7 +46,8 @@ bool insidePolygon(Vec2 p, const std::vector<Vec2>& poly) {
     bool inside = false;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         Vec2 a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }

@@ -25,7 +25,9 @@ struct Affine2 {
     // Set by of(): the plane image has no area (a zero-scaled axis, or turned edge-on about x or y).
     bool flat = false;
     // Map a local point to the world plane.
-    Vec2 apply(Vec2 p) const { return {origin.x + ex.x * p.x + ey.x * p.y, origin.y + ex.y * p.x + ey.y * p.y}; }
+    Vec2 apply(Vec2 p) const {
+        return {origin.x + ex.x * p.x + ey.x * p.y, origin.y + ex.y * p.x + ey.y * p.y};
+    }
     // Signed area factor; negative when mirrored, zero when an axis is collapsed.
     float determinant() const { return ex.x * ey.y - ex.y * ey.x; }
     // Whether the map collapses the plane.

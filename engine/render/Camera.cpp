@@ -13,9 +13,13 @@ Camera* Camera::main(const World& world) {
     return nullptr;
 }
 
-void Camera::setScreenSize(Vec2 pixels) { screenSize_ = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)}; }
+void Camera::setScreenSize(Vec2 pixels) {
+    screenSize_ = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
+}
 
-Vec3 Camera::position() const { return gameObject() ? transform().position() : Vec3{}; }
+Vec3 Camera::position() const {
+    return gameObject() ? transform().position() : Vec3{};
+}
 
 Rect Camera::viewRect() const {
     const Vec3 p = position();

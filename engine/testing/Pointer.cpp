@@ -23,6 +23,12 @@ bool toScreen(World& world, Vec3 worldPoint, Vec2& out) {
     return true;
 }
 
+// Run a screen-point helper at the screen point of a world point.
+void viaScreen(TestWorld& world, Vec3 worldPoint, void (*action)(TestWorld&, Vec2)) {
+    Vec2 s;
+    if (toScreen(world, worldPoint, s)) action(world, s);
+}
+
 } // namespace
 
 Camera* addTestCamera(World& world, Vec3 position, float halfHeight) {
@@ -60,23 +66,16 @@ void tapScreen(TestWorld& world, Vec2 screen) {
 }
 
 void press(TestWorld& world, Vec3 worldPoint) {
-    Vec2 s;
-    if (toScreen(world, worldPoint, s)) pressScreen(world, s);
+    viaScreen(world, worldPoint, pressScreen);
 }
-
 void moveTo(TestWorld& world, Vec3 worldPoint) {
-    Vec2 s;
-    if (toScreen(world, worldPoint, s)) moveToScreen(world, s);
+    viaScreen(world, worldPoint, moveToScreen);
 }
-
 void release(TestWorld& world, Vec3 worldPoint) {
-    Vec2 s;
-    if (toScreen(world, worldPoint, s)) releaseScreen(world, s);
+    viaScreen(world, worldPoint, releaseScreen);
 }
-
 void tapAt(TestWorld& world, Vec3 worldPoint) {
-    Vec2 s;
-    if (toScreen(world, worldPoint, s)) tapScreen(world, s);
+    viaScreen(world, worldPoint, tapScreen);
 }
 
 void tap(TestWorld& world, const GameObject* obj) {

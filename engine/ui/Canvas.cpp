@@ -36,14 +36,18 @@ const Canvas* Canvas::sortingCanvas() const {
     return this;
 }
 
-RenderMode Canvas::effectiveMode() const { return rootCanvas()->mode_; }
+RenderMode Canvas::effectiveMode() const {
+    return rootCanvas()->mode_;
+}
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     return root->mode_ == RenderMode::ScreenSpace ? root->scale_ : 1.0f;
 }
 
-RectTransform& Canvas::rectTransform() const { return RectTransform::of(*gameObject()); }
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::of(*gameObject());
+}
 
 void Canvas::fitToScreen(Vec2 screen) {
     if (mode_ != RenderMode::ScreenSpace || !isRootCanvas() || !gameObject()) return;

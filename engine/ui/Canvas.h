@@ -4,10 +4,10 @@
 // origin sits at the screen centre and its scale is the scale factor, so world positions below it are screen
 // pixels (origin at the lower left, like pointer positions). The scale factor blends the width and height
 // ratios of the screen to the reference resolution logarithmically by matchWidthOrHeight.
-// A world-space canvas is placed by its Transform and sized by its RectTransform, in world units; it joins the
-// world draw list as a Renderer (its sorting layer and order place it among the sprites). Screen-space canvases
-// are drawn after the world from buildUiDrawList. A disabled or invisible canvas draws nothing and takes no
-// pointer events.
+// A world-space canvas is placed by its Transform and sized by its RectTransform, in world units; it joins
+// the world draw list as a Renderer (its sorting layer and order place it among the sprites). Screen-space
+// canvases are drawn after the world from buildUiDrawList. A disabled or invisible canvas draws nothing and
+// takes no pointer events.
 #pragma once
 
 #include <optional>

@@ -55,7 +55,8 @@ void Dropdown::clearOptions() {
 }
 
 void Dropdown::addOptions(const std::vector<std::string>& texts) {
-    for (const auto& t : texts) options_.push_back({t, nullptr});
+    for (const auto& t : texts)
+        options_.push_back({t, nullptr});
     refreshShownValue();
 }
 
@@ -73,16 +74,22 @@ void Dropdown::set(int index, bool notify) {
     if (changed && notify) onValueChanged_.invoke(value_);
 }
 
-void Dropdown::setValue(int index) { set(index, true); }
+void Dropdown::setValue(int index) {
+    set(index, true);
+}
 
-void Dropdown::setValueWithoutNotify(int index) { set(index, false); }
+void Dropdown::setValueWithoutNotify(int index) {
+    set(index, false);
+}
 
 std::string Dropdown::selectedText() const {
     if (value_ < 0 || value_ >= static_cast<int>(options_.size())) return {};
     return options_[static_cast<size_t>(value_)].text;
 }
 
-Text* Dropdown::captionText() const { return dynamic_cast<Text*>(caption_.get()); }
+Text* Dropdown::captionText() const {
+    return dynamic_cast<Text*>(caption_.get());
+}
 
 void Dropdown::setCaptionText(Text* t) {
     caption_ = Ref<Component>(t);
@@ -142,7 +149,8 @@ void Dropdown::show() {
                                              {width, rowHeight * static_cast<float>(n)});
     RectTransform& listRect = RectTransform::of(*parts.view);
     listRect.setPivot({0, 1});
-    listRect.setAnchoredPosition(topLeft - Vec2{rootRect.x + rootRect.width * 0.5f, rootRect.y + rootRect.height * 0.5f});
+    listRect.setAnchoredPosition(
+        topLeft - Vec2{rootRect.x + rootRect.width * 0.5f, rootRect.y + rootRect.height * 0.5f});
     parts.view->addComponent<Canvas>()->setSortingOrder(kListSortingOrder);
     parts.view->getComponent<Image>()->setColor(listColor_);
     parts.scroll->setHorizontal(false);
@@ -187,7 +195,8 @@ std::vector<GameObject*> Dropdown::listItems() const {
     GameObject* list = list_.get();
     GameObject* content = list ? list->findChild("Viewport/Content") : nullptr;
     if (!content) return out;
-    for (auto& ch : content->children()) out.push_back(ch.get());
+    for (auto& ch : content->children())
+        out.push_back(ch.get());
     return out;
 }
 

@@ -6,9 +6,13 @@
 
 namespace engine::ui {
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->getComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const {
+    return gameObject() ? gameObject()->getComponentInParent<Canvas>() : nullptr;
+}
 
-void Graphic::awake() { RectTransform::of(*gameObject()); }
+void Graphic::awake() {
+    RectTransform::of(*gameObject());
+}
 
 const std::string& Image::spriteName() const {
     static const std::string kNone;

@@ -1,8 +1,8 @@
 // Drawn UI elements: images, raw images and texts.
 //
 // A graphic with raycastTarget on is hit by the pointer wherever its rect lies, even when fully transparent,
-// so an invisible image serves as an input blocker (the loading overlay). Graphics are drawn and hit only while
-// enabled and active in the hierarchy.
+// so an invisible image serves as an input blocker (the loading overlay). Graphics are drawn and hit only
+// while enabled and active in the hierarchy.
 #pragma once
 
 #include <string>

@@ -33,9 +33,13 @@ void InputField::set(std::string utf8, bool notify) {
     if (changed && notify) onValueChanged_.invoke(text_);
 }
 
-void InputField::setText(std::string utf8) { set(std::move(utf8), true); }
+void InputField::setText(std::string utf8) {
+    set(std::move(utf8), true);
+}
 
-void InputField::setTextWithoutNotify(std::string utf8) { set(std::move(utf8), false); }
+void InputField::setTextWithoutNotify(std::string utf8) {
+    set(std::move(utf8), false);
+}
 
 void InputField::setContentType(ContentType t) {
     type_ = t;
@@ -53,14 +57,18 @@ void InputField::setMaskCharacter(std::string utf8) {
     forceLabelUpdate();
 }
 
-Text* InputField::textComponent() const { return dynamic_cast<Text*>(textComponent_.get()); }
+Text* InputField::textComponent() const {
+    return dynamic_cast<Text*>(textComponent_.get());
+}
 
 void InputField::setTextComponent(Text* t) {
     textComponent_ = Ref<Component>(t);
     forceLabelUpdate();
 }
 
-Graphic* InputField::placeholder() const { return dynamic_cast<Graphic*>(placeholder_.get()); }
+Graphic* InputField::placeholder() const {
+    return dynamic_cast<Graphic*>(placeholder_.get());
+}
 
 void InputField::setPlaceholder(Graphic* g) {
     placeholder_ = Ref<Component>(g);
@@ -70,7 +78,8 @@ void InputField::setPlaceholder(Graphic* g) {
 std::string InputField::displayText() const {
     if (type_ != ContentType::Password) return text_;
     std::string out;
-    for (int i = codePointCount(text_); i > 0; --i) out += mask_;
+    for (int i = codePointCount(text_); i > 0; --i)
+        out += mask_;
     return out;
 }
 
@@ -96,7 +105,9 @@ void InputField::deactivate() {
     world()->system<UiSystem>().setFocusedField(nullptr);
 }
 
-void InputField::focusLost() { onEndEdit_.invoke(text_); }
+void InputField::focusLost() {
+    onEndEdit_.invoke(text_);
+}
 
 void InputField::insertText(std::string_view utf8) {
     if (!isFocused()) return;

@@ -13,8 +13,12 @@ namespace {
 
 constexpr float kFitTolerance = 1e-4f;
 
-float get(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float& at(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float get(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float& at(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 template <class T> T* enabledComponent(const GameObject& o) {
     T* c = o.getComponent<T>();
@@ -79,7 +83,9 @@ LayoutSizes layoutSizesOf(const RectTransform& child) {
 
 // ---- LayoutGroup
 
-void LayoutGroup::awake() { RectTransform::of(*gameObject()); }
+void LayoutGroup::awake() {
+    RectTransform::of(*gameObject());
+}
 
 std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> out;
@@ -115,7 +121,8 @@ void LayoutGroup::arrange(bool force) {
         return in;
     };
     std::vector<const GameObject*> ids;
-    for (RectTransform* c : children) ids.push_back(c->gameObject());
+    for (RectTransform* c : children)
+        ids.push_back(c->gameObject());
     if (!force && ids == lastChildren_ && inputs() == lastInputs_) return;
     place(children);
     lastChildren_ = std::move(ids);
@@ -125,8 +132,8 @@ void LayoutGroup::arrange(bool force) {
 // ---- LinearLayoutGroup
 
 void LinearLayoutGroup::appendInputs(std::vector<float>& out) const {
-    out.insert(out.end(), {static_cast<float>(axis_), spacing_, float(controlW_), float(controlH_), float(expandW_),
-                           float(expandH_)});
+    out.insert(out.end(), {static_cast<float>(axis_), spacing_, float(controlW_), float(controlH_),
+                           float(expandW_), float(expandH_)});
 }
 
 Vec2 LinearLayoutGroup::sizeFor(bool minimum) const {
@@ -338,6 +345,8 @@ void layoutTree(RectTransform& rt, bool force) {
     if (auto* s = o.getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) s->clamp();
 }
 
-void rebuildLayout(RectTransform& rect) { layoutTree(rect, true); }
+void rebuildLayout(RectTransform& rect) {
+    layoutTree(rect, true);
+}
 
 } // namespace engine::ui

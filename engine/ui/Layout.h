@@ -167,8 +167,10 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 // Sizes its own rect to its layout content (a scroll view's content under a layout group).
 class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
 public:
+    // How the width is fitted.
     FitMode horizontalFit() const { return h_; }
     void setHorizontalFit(FitMode m) { h_ = m; }
+    // How the height is fitted.
     FitMode verticalFit() const { return v_; }
     void setVerticalFit(FitMode m) { v_ = m; }
     // The size it gives an axis, or a negative value when it leaves it alone.
@@ -210,6 +212,7 @@ void layoutTree(RectTransform& rect, bool force);
 struct LayoutSizes {
     Vec2 min, preferred, flexible;
 };
+// The layout sizes of a rect (see the header comment for where they come from).
 LayoutSizes layoutSizesOf(const RectTransform& child);
 
 } // namespace engine::ui

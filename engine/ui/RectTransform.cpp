@@ -8,11 +8,15 @@ namespace engine::ui {
 
 namespace {
 
-Vec2 localXY(const GameObject& obj) { return obj.transform().localPosition().xy(); }
+Vec2 localXY(const GameObject& obj) {
+    return obj.transform().localPosition().xy();
+}
 
 } // namespace
 
-void RectTransform::awake() { sync(); }
+void RectTransform::awake() {
+    sync();
+}
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
@@ -55,13 +59,21 @@ void RectTransform::applyWithChildren(bool children) {
         if (auto* rt = ch->getComponent<RectTransform>()) rt->applyWithChildren(true);
 }
 
-void RectTransform::apply() { applyWithChildren(false); }
+void RectTransform::apply() {
+    applyWithChildren(false);
+}
 
-void RectTransform::applyTree() { applyWithChildren(true); }
+void RectTransform::applyTree() {
+    applyWithChildren(true);
+}
 
-void RectTransform::setAnchorMin(Vec2 a) { setAnchors(a, anchorMax_); }
+void RectTransform::setAnchorMin(Vec2 a) {
+    setAnchors(a, anchorMax_);
+}
 
-void RectTransform::setAnchorMax(Vec2 a) { setAnchors(anchorMin_, a); }
+void RectTransform::setAnchorMax(Vec2 a) {
+    setAnchors(anchorMin_, a);
+}
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     sync();
@@ -185,7 +197,9 @@ Rect RectTransform::worldRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Vec3 RectTransform::worldPosition() const { return transform().position(); }
+Vec3 RectTransform::worldPosition() const {
+    return transform().position();
+}
 
 Vec2 RectTransform::worldToLocal(Vec2 world) const {
     float z = transform().position().z;

@@ -32,9 +32,13 @@ enum class Alignment {
     LowerRight
 };
 // Horizontal place of an alignment: 0 left, 0.5 centre, 1 right.
-constexpr float alignmentX(Alignment a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+constexpr float alignmentX(Alignment a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
 // Vertical place of an alignment from the top: 0 upper, 0.5 middle, 1 lower.
-constexpr float alignmentFromTop(Alignment a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+constexpr float alignmentFromTop(Alignment a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 // The placement of a UI object's rectangle relative to its parent's.
 class RectTransform : public Cloneable<RectTransform> {
@@ -47,7 +51,8 @@ public:
     void setAnchorMax(Vec2 a);
     // Set both anchors, keeping the anchored position and size delta.
     void setAnchors(Vec2 min, Vec2 max);
-    // The pivot as a fraction of the own rect; the object's local origin and the point rotation and scale use.
+    // The pivot as a fraction of the own rect; the object's local origin and the point rotation and scale
+    // use.
     Vec2 pivot() const { return pivot_; }
     void setPivot(Vec2 p);
     // Pivot position relative to the anchor reference point.

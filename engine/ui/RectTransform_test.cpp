@@ -29,11 +29,8 @@ TEST_F(RectTransformTest, ScreenCanvasScalesWithTheScreen) {
         float scale;
     };
     const Case cases[] = {
-        {{1280, 720}, 0.5f, 1.0f},
-        {{2560, 1440}, 0.5f, 2.0f},
-        {{1280, 1440}, 0.0f, 1.0f},
-        {{1280, 1440}, 1.0f, 2.0f},
-        {{1280, 1440}, 0.5f, 1.41421356f},
+        {{1280, 720}, 0.5f, 1.0f},  {{2560, 1440}, 0.5f, 2.0f},        {{1280, 1440}, 0.0f, 1.0f},
+        {{1280, 1440}, 1.0f, 2.0f}, {{1280, 1440}, 0.5f, 1.41421356f},
     };
     Canvas* c = canvas->getComponent<Canvas>();
     for (const Case& k : cases) {

@@ -9,25 +9,35 @@
 
 namespace engine::ui {
 
-Rect RectMask::clipRect() const { return RectTransform::of(*gameObject()).worldRect(); }
+Rect RectMask::clipRect() const {
+    return RectTransform::of(*gameObject()).worldRect();
+}
 
-RectTransform* ScrollRect::content() const { return dynamic_cast<RectTransform*>(content_.get()); }
+RectTransform* ScrollRect::content() const {
+    return dynamic_cast<RectTransform*>(content_.get());
+}
 
-void ScrollRect::setContent(RectTransform* r) { content_ = Ref<Component>(r); }
+void ScrollRect::setContent(RectTransform* r) {
+    content_ = Ref<Component>(r);
+}
 
 RectTransform* ScrollRect::viewport() const {
     if (auto* v = dynamic_cast<RectTransform*>(viewport_.get())) return v;
     return gameObject() ? &RectTransform::of(*gameObject()) : nullptr;
 }
 
-void ScrollRect::setViewport(RectTransform* r) { viewport_ = Ref<Component>(r); }
+void ScrollRect::setViewport(RectTransform* r) {
+    viewport_ = Ref<Component>(r);
+}
 
 void ScrollRect::setScrollingEnabled(bool on) {
     scrolling_ = on;
     if (!on) dragging_ = false;
 }
 
-void ScrollRect::awake() { RectTransform::of(*gameObject()); }
+void ScrollRect::awake() {
+    RectTransform::of(*gameObject());
+}
 
 Rect ScrollRect::viewRect() const {
     RectTransform* v = viewport();
@@ -78,8 +88,11 @@ void ScrollRect::moveContentBy(Vec2 viewDelta) {
     Vec3 w0 = v->transform().transformPoint({0, 0, 0});
     Vec3 w1 = v->transform().transformPoint({viewDelta.x, viewDelta.y, 0});
     GameObject* parent = c->gameObject()->parent();
-    Vec2 d = parent ? (parent->transform().inverseTransformPoint(w1) - parent->transform().inverseTransformPoint(w0)).xy()
-                    : (w1 - w0).xy();
+    Vec2 d =
+        parent
+            ? (parent->transform().inverseTransformPoint(w1) - parent->transform().inverseTransformPoint(w0))
+                  .xy()
+            : (w1 - w0).xy();
     c->setAnchoredPosition(c->anchoredPosition() + d);
 }
 
@@ -150,11 +163,17 @@ void ScrollRect::setNormalizedPosition(Vec2 n) {
     notifyIfMoved(before);
 }
 
-void ScrollRect::setHorizontalNormalizedPosition(float x) { setNormalizedPosition({x, normalizedPosition().y}); }
+void ScrollRect::setHorizontalNormalizedPosition(float x) {
+    setNormalizedPosition({x, normalizedPosition().y});
+}
 
-void ScrollRect::setVerticalNormalizedPosition(float y) { setNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::setVerticalNormalizedPosition(float y) {
+    setNormalizedPosition({normalizedPosition().x, y});
+}
 
-void ScrollRect::scrollToStart() { setNormalizedPosition({0, 1}); }
+void ScrollRect::scrollToStart() {
+    setNormalizedPosition({0, 1});
+}
 
 void ScrollRect::scrollBy(Vec2 delta) {
     if (!content()) return;
@@ -162,7 +181,9 @@ void ScrollRect::scrollBy(Vec2 delta) {
     setContentPosition({horizontal_ ? p.x + delta.x : p.x, vertical_ ? p.y + delta.y : p.y});
 }
 
-bool ScrollRect::handlesDrag() const { return isActiveAndEnabled() && scrolling_ && content() != nullptr; }
+bool ScrollRect::handlesDrag() const {
+    return isActiveAndEnabled() && scrolling_ && content() != nullptr;
+}
 
 Vec2 ScrollRect::pointerInContentParent(Vec2 world) const {
     RectTransform* c = content();
@@ -188,7 +209,9 @@ void ScrollRect::drag(const UiPointerEvent& e) {
     setContentPosition(p);
 }
 
-void ScrollRect::endDrag(const UiPointerEvent&) { dragging_ = false; }
+void ScrollRect::endDrag(const UiPointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollRect::remapReferences(const Remap& r) {
     r(content_);

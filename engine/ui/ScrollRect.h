@@ -1,4 +1,5 @@
-// Scroll views: a content rect moved inside a viewport by dragging, clamped so it never leaves the view empty.
+// Scroll views: a content rect moved inside a viewport by dragging, clamped so it never leaves the view
+// empty.
 //
 // Positions are the content's anchored position. The content is clamped to the viewport in every layout pass
 // and at once by the setters, so writing a far-out position (or moving the content's Transform there) lands

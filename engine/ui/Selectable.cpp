@@ -5,19 +5,33 @@
 
 namespace engine::ui {
 
-Graphic* Selectable::targetGraphic() const { return dynamic_cast<Graphic*>(target_.get()); }
+Graphic* Selectable::targetGraphic() const {
+    return dynamic_cast<Graphic*>(target_.get());
+}
 
-void Selectable::setTargetGraphic(Graphic* g) { target_ = Ref<Component>(g); }
+void Selectable::setTargetGraphic(Graphic* g) {
+    target_ = Ref<Component>(g);
+}
 
-void Selectable::pointerDown(const UiPointerEvent&) { pressed_ = true; }
+void Selectable::pointerDown(const UiPointerEvent&) {
+    pressed_ = true;
+}
 
-void Selectable::pointerUp(const UiPointerEvent&) { pressed_ = false; }
+void Selectable::pointerUp(const UiPointerEvent&) {
+    pressed_ = false;
+}
 
-void Selectable::pressCancelled() { pressed_ = false; }
+void Selectable::pressCancelled() {
+    pressed_ = false;
+}
 
-void Selectable::remapReferences(const Remap& r) { r(target_); }
+void Selectable::remapReferences(const Remap& r) {
+    r(target_);
+}
 
-void Selectable::awake() { RectTransform::of(*gameObject()); }
+void Selectable::awake() {
+    RectTransform::of(*gameObject());
+}
 
 void Button::click() {
     if (isInteractable()) onClick_.invoke();
@@ -35,7 +49,9 @@ void Toggle::setIsOnWithoutNotify(bool on) {
     refresh();
 }
 
-Graphic* Toggle::checkmark() const { return dynamic_cast<Graphic*>(checkmark_.get()); }
+Graphic* Toggle::checkmark() const {
+    return dynamic_cast<Graphic*>(checkmark_.get());
+}
 
 void Toggle::setCheckmark(Graphic* g) {
     checkmark_ = Ref<Component>(g);

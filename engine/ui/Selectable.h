@@ -19,8 +19,8 @@ class Graphic;
 struct UiPointerEvent {
     Vec2 screen;      // pointer now, screen pixels from the lower left
     Vec2 pressScreen; // where the press began
-    Vec2 world;       // pointer on the plane of the handler's canvas (screen pixels for screen-space canvases)
-    Vec2 pressWorld;  // press point on that plane
+    Vec2 world;      // pointer on the plane of the handler's canvas (screen pixels for screen-space canvases)
+    Vec2 pressWorld; // press point on that plane
 };
 
 // Mix-in of UI components that take pointer input. Components derive from Component and this.

@@ -10,8 +10,12 @@ namespace engine::ui {
 
 namespace {
 
-bool isVertical(SliderDirection d) { return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom; }
-bool isReversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+bool isVertical(SliderDirection d) {
+    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
+bool isReversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 
 } // namespace
 
@@ -29,13 +33,21 @@ void Slider::set(float v, bool notify) {
     if (changed && notify) onValueChanged_.invoke(value_);
 }
 
-void Slider::setValue(float v) { set(v, true); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
 
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_);
+}
 
-void Slider::setNormalizedValue(float t) { setValue(lerpf(min_, max_, clampf(t, 0, 1))); }
+void Slider::setNormalizedValue(float t) {
+    setValue(lerpf(min_, max_, clampf(t, 0, 1)));
+}
 
 void Slider::setRange(float min, float max) {
     min_ = min;
@@ -53,14 +65,18 @@ void Slider::setDirection(SliderDirection d) {
     refresh();
 }
 
-RectTransform* Slider::fillRect() const { return dynamic_cast<RectTransform*>(fill_.get()); }
+RectTransform* Slider::fillRect() const {
+    return dynamic_cast<RectTransform*>(fill_.get());
+}
 
 void Slider::setFillRect(RectTransform* r) {
     fill_ = Ref<Component>(r);
     refresh();
 }
 
-RectTransform* Slider::handleRect() const { return dynamic_cast<RectTransform*>(handle_.get()); }
+RectTransform* Slider::handleRect() const {
+    return dynamic_cast<RectTransform*>(handle_.get());
+}
 
 void Slider::setHandleRect(RectTransform* r) {
     handle_ = Ref<Component>(r);

@@ -97,7 +97,8 @@ void Canvas::appendDrawItems(std::vector<DrawItem>& out) const {
         item.pivot = rt.pivot();
         if (auto* img = dynamic_cast<const Image*>(&g)) {
             item.sprite = img->sprite();
-            item.drawMode = img->type() == ImageType::Sliced ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple;
+            item.drawMode =
+                img->type() == ImageType::Sliced ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple;
         } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
             item.kind = DrawKind::Custom;
             item.label = "RawImage";

@@ -29,7 +29,8 @@ struct UiDrawItem {
     UiDrawKind kind = UiDrawKind::Image;
     // The graphic it comes from.
     const Graphic* source = nullptr;
-    // Axis-aligned bounds on screen, and the exact corners (lower left, upper left, upper right, lower right).
+    // Axis-aligned bounds on screen, and the exact corners (lower left, upper left, upper right, lower
+    // right).
     Rect rect;
     std::array<Vec3, 4> corners{};
     Color color;

@@ -28,7 +28,9 @@ template <class F> void guarded(const char* what, F&& f) {
     }
 }
 
-PointerHandler* handlerOf(const Ref<Component>& ref) { return dynamic_cast<PointerHandler*>(ref.get()); }
+PointerHandler* handlerOf(const Ref<Component>& ref) {
+    return dynamic_cast<PointerHandler*>(ref.get());
+}
 
 std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
     if (!a) return b;
@@ -37,7 +39,9 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool shown(const Canvas& c) { return c.isEnabled() && c.isVisible(); }
+bool shown(const Canvas& c) {
+    return c.isEnabled() && c.isVisible();
+}
 
 bool drawsBefore(int layerA, int orderA, int layerB, int orderB) {
     return layerA != layerB ? layerA < layerB : orderA < orderB;
@@ -52,18 +56,20 @@ std::vector<Canvas*> allRoots(const World& world) {
             out.push_back(c);
             return;
         }
-        for (size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i]);
+        for (size_t i = 0; i < o.children().size(); ++i)
+            visit(*o.children()[i]);
     };
     for (Scene* s : world.scenes())
-        for (size_t i = 0; i < s->roots().size(); ++i) visit(*s->roots()[i]);
+        for (size_t i = 0; i < s->roots().size(); ++i)
+            visit(*s->roots()[i]);
     return out;
 }
 
 } // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
-    world.system<InputSystem>().addInterceptor(nullptr,
-                                               [this](PointerPhase phase, Vec2 s) { return handlePointer(phase, s); });
+    world.system<InputSystem>().addInterceptor(
+        nullptr, [this](PointerPhase phase, Vec2 s) { return handlePointer(phase, s); });
 }
 
 Vec2 UiSystem::screenSize() const {
@@ -82,22 +88,24 @@ std::vector<Canvas*> UiSystem::rootCanvases(RenderMode mode) const {
 }
 
 void collectElements(const Canvas& root, std::vector<UiElement>& out) {
-    std::function<void(GameObject&, int, int, std::optional<Rect>)> visit = [&](GameObject& o, int layer, int order,
-                                                                                std::optional<Rect> clip) {
-        if (!o.activeInHierarchy() || o.isDying()) return;
-        if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
-            if (!shown(*c)) return;
-            if (c->overrideSorting()) {
-                layer = c->sortingLayer();
-                order = c->sortingOrder();
+    std::function<void(GameObject&, int, int, std::optional<Rect>)> visit =
+        [&](GameObject& o, int layer, int order, std::optional<Rect> clip) {
+            if (!o.activeInHierarchy() || o.isDying()) return;
+            if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
+                if (!shown(*c)) return;
+                if (c->overrideSorting()) {
+                    layer = c->sortingLayer();
+                    order = c->sortingOrder();
+                }
             }
-        }
-        for (auto& comp : o.components())
-            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled())
-                out.push_back({g, &root, layer, order, clip});
-        if (auto* m = o.getComponent<RectMask>(); m && m->isEnabled()) clip = intersect(clip, m->clipRect());
-        for (size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i], layer, order, clip);
-    };
+            for (auto& comp : o.components())
+                if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled())
+                    out.push_back({g, &root, layer, order, clip});
+            if (auto* m = o.getComponent<RectMask>(); m && m->isEnabled())
+                clip = intersect(clip, m->clipRect());
+            for (size_t i = 0; i < o.children().size(); ++i)
+                visit(*o.children()[i], layer, order, clip);
+        };
     visit(*root.gameObject(), root.sortingLayer(), root.sortingOrder(), std::nullopt);
 }
 
@@ -109,7 +117,8 @@ void sortElements(std::vector<UiElement>& elements) {
 
 std::vector<UiElement> UiSystem::elements(RenderMode mode) const {
     std::vector<UiElement> out;
-    for (const Canvas* root : rootCanvases(mode)) collectElements(*root, out);
+    for (const Canvas* root : rootCanvases(mode))
+        collectElements(*root, out);
     sortElements(out);
     return out;
 }
@@ -123,17 +132,20 @@ Vec2 UiSystem::canvasPoint(const Canvas& root, Vec2 screen) const {
 UiSystem::Hit UiSystem::hit(Vec2 screen) const {
     for (RenderMode mode : {RenderMode::ScreenSpace, RenderMode::WorldSpace}) {
         auto list = elements(mode);
+        std::optional<Vec2> point;
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             if (!it->root->receivesPointer() || !it->graphic->raycastTarget()) continue;
-            Vec2 p = canvasPoint(*it->root, screen);
-            if (it->clip && !it->clip->contains(p)) continue;
-            if (it->graphic->rectTransform().containsWorldPoint(p)) return {it->graphic, it->root};
+            if (!point) point = canvasPoint(*it->root, screen); // one plane per mode
+            if (it->clip && !it->clip->contains(*point)) continue;
+            if (it->graphic->rectTransform().containsWorldPoint(*point)) return {it->graphic, it->root};
         }
     }
     return {};
 }
 
-Graphic* UiSystem::hitTest(Vec2 screen) const { return hit(screen).graphic; }
+Graphic* UiSystem::hitTest(Vec2 screen) const {
+    return hit(screen).graphic;
+}
 
 bool UiSystem::handlePointer(PointerPhase phase, Vec2 screen) {
     switch (phase) {
@@ -210,7 +222,8 @@ void UiSystem::pointerDrag(Vec2 screen) {
     Vec2 p0 = root ? canvasPoint(*root, press_.pressScreen) : press_.pressScreen;
     UiPointerEvent ev{screen, press_.pressScreen, p, p0};
     auto* dh = handlerOf(press_.dragHandler);
-    if (!press_.dragging && dh && dh->handlesDrag() && (screen - press_.pressScreen).length() > kDragThreshold) {
+    if (!press_.dragging && dh && dh->handlesDrag() &&
+        (screen - press_.pressScreen).length() > kDragThreshold) {
         press_.dragging = true;
         // The drag handler takes the pointer: the widget under the press will not click.
         if (auto* ph = handlerOf(press_.pressHandler); ph && ph != dh && !press_.cancelled) {
@@ -221,7 +234,8 @@ void UiSystem::pointerDrag(Vec2 screen) {
     }
     if (press_.dragging && dh) guarded("drag", [&] { dh->drag(ev); });
     PointerEvent generic = worldEvent(world_, screen);
-    detail::sendToComponents(press_.object.get(), "onPointerDrag", [&](Component& c) { c.onPointerDrag(generic); });
+    detail::sendToComponents(press_.object.get(), "onPointerDrag",
+                             [&](Component& c) { c.onPointerDrag(generic); });
 }
 
 void UiSystem::pointerUp(Vec2 screen) {
@@ -231,17 +245,21 @@ void UiSystem::pointerUp(Vec2 screen) {
     Vec2 p = root ? canvasPoint(*root, screen) : screen;
     Vec2 p0 = root ? canvasPoint(*root, press.pressScreen) : press.pressScreen;
     UiPointerEvent ev{screen, press.pressScreen, p, p0};
-    if (auto* dh = handlerOf(press.dragHandler); dh && press.dragging) guarded("endDrag", [&] { dh->endDrag(ev); });
+    if (auto* dh = handlerOf(press.dragHandler); dh && press.dragging)
+        guarded("endDrag", [&] { dh->endDrag(ev); });
     Component* pressC = press.pressHandler.get();
     if (auto* ph = handlerOf(press.pressHandler); ph && !press.cancelled) {
         guarded("pointerUp", [&] { ph->pointerUp(ev); });
-        // Click only when released over the pressed widget (or something inside it) while it still takes presses.
+        // Click only when released over the pressed widget (or something inside it) while it still takes
+        // presses.
         Graphic* over = hitTest(screen);
-        if (over && pressC->isAlive() && ph->handlesPress() && pressC->gameObject()->isAncestorOf(over->gameObject()))
+        if (over && pressC->isAlive() && ph->handlesPress() &&
+            pressC->gameObject()->isAncestorOf(over->gameObject()))
             guarded("pointerClick", [&] { ph->pointerClick(ev); });
     }
     PointerEvent generic = worldEvent(world_, screen);
-    detail::sendToComponents(press.object.get(), "onPointerUp", [&](Component& c) { c.onPointerUp(generic); });
+    detail::sendToComponents(press.object.get(), "onPointerUp",
+                             [&](Component& c) { c.onPointerUp(generic); });
 }
 
 void UiSystem::scroll(Vec2 screen, Vec2 delta) {
@@ -278,7 +296,8 @@ void UiSystem::submit() {
 }
 
 void UiSystem::fitCanvas(Canvas& canvas) {
-    if (canvas.renderMode() == RenderMode::ScreenSpace && canvas.isRootCanvas()) canvas.fitToScreen(screenSize());
+    if (canvas.renderMode() == RenderMode::ScreenSpace && canvas.isRootCanvas())
+        canvas.fitToScreen(screenSize());
 }
 
 void UiSystem::layoutStep() {

@@ -32,7 +32,8 @@ struct UiElement {
     std::optional<Rect> clip; // intersection of the RectMasks above it, in world space
 };
 
-// Append the shown graphics of one root canvas's tree in draw order (unsorted across nested sorting canvases).
+// Append the shown graphics of one root canvas's tree in draw order (unsorted across nested sorting
+// canvases).
 void collectElements(const Canvas& root, std::vector<UiElement>& out);
 // Sort elements back to front by sorting layer and order, keeping hierarchy order among equals.
 void sortElements(std::vector<UiElement>& elements);
@@ -60,7 +61,8 @@ public:
 
     // Feed one pointer event (the InputSystem interceptor calls this); true when the UI takes it.
     bool handlePointer(PointerPhase phase, Vec2 screen);
-    // Scroll the front-most scroll view under a screen point by a distance in its content's units (mouse wheel).
+    // Scroll the front-most scroll view under a screen point by a distance in its content's units (mouse
+    // wheel).
     void scroll(Vec2 screen, Vec2 delta);
 
     // The text field being edited, or nullptr.

@@ -1,5 +1,6 @@
 // Test fixture for the UI module's tests: a world with a 1280 x 720 screen-space canvas and widget builders.
-// Screen point (640, 360) is the canvas centre, so a rect at anchored position p covers screen (640, 360) + p.
+// Screen point (640, 360) is the canvas centre, so a rect at anchored position p covers screen (640, 360) +
+// p.
 #pragma once
 
 #include <string>
@@ -55,7 +56,8 @@ protected:
     // Press at `from`, move to `to` in `steps` frames, release there.
     void dragScreen(Vec2 from, Vec2 to, int steps = 5) {
         pressAt(from);
-        for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            moveTo(from + (to - from) * (static_cast<float>(i) / steps));
         releaseAt(to);
     }
 

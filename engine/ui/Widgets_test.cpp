@@ -30,26 +30,30 @@ TEST_F(WidgetTest, ProgrammaticSetsRaiseChangeEventsOnlyWhenAsked) {
     Toggle* toggle = nullptr;
     InputField* field = nullptr;
     const Case cases[] = {
-        {"slider", [&](GameObject& o, int& n) {
+        {"slider",
+         [&](GameObject& o, int& n) {
              slider = o.addComponent<Slider>();
              slider->onValueChanged().add([&n](float) { ++n; });
          },
          [&] { slider->setValueWithoutNotify(0.4f); }, [&] { slider->setValue(0.7f); },
          [&] { slider->setValue(0.7f); }, [&] { return slider->value() == 0.7f; }},
-        {"dropdown", [&](GameObject& o, int& n) {
+        {"dropdown",
+         [&](GameObject& o, int& n) {
              drop = o.addComponent<Dropdown>();
              drop->addOptions({"Year", "2020", "2019"});
              drop->onValueChanged().add([&n](int) { ++n; });
          },
          [&] { drop->setValueWithoutNotify(2); }, [&] { drop->setValue(1); }, [&] { drop->setValue(1); },
          [&] { return drop->value() == 1 && drop->selectedText() == "2020"; }},
-        {"toggle", [&](GameObject& o, int& n) {
+        {"toggle",
+         [&](GameObject& o, int& n) {
              toggle = o.addComponent<Toggle>();
              toggle->onValueChanged().add([&n](bool) { ++n; });
          },
          [&] { toggle->setIsOnWithoutNotify(true); }, [&] { toggle->setIsOn(false); },
          [&] { toggle->setIsOn(false); }, [&] { return !toggle->isOn(); }},
-        {"input field", [&](GameObject& o, int& n) {
+        {"input field",
+         [&](GameObject& o, int& n) {
              field = o.addComponent<InputField>();
              field->onValueChanged().add([&n](const std::string&) { ++n; });
          },
@@ -209,7 +213,8 @@ TEST_F(WidgetTest, DropdownListPicksAnOptionOrClosesOnAClickOutside) {
     GameObject* label = box("Label", {0, 0}, {300, 40}, o);
     drop->setCaptionText(label->addComponent<Text>());
     std::vector<std::string> years{"Year"};
-    for (int y = 2024; y > 2024 - 80; --y) years.push_back(std::to_string(y));
+    for (int y = 2024; y > 2024 - 80; --y)
+        years.push_back(std::to_string(y));
     drop->addOptions({"old"});
     drop->clearOptions();
     drop->addOptions(years);

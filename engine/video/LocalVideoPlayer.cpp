@@ -14,7 +14,9 @@ constexpr double kTolerance = 1e-6;
 // Loop ends reported in one frame before the clip skips ahead (a clip far shorter than a frame).
 constexpr int kMaxEndsPerStep = 64;
 
-double clipLength(const VideoClipPtr& clip) { return clip ? clip->length : 0.0; }
+double clipLength(const VideoClipPtr& clip) {
+    return clip ? clip->length : 0.0;
+}
 } // namespace
 
 LocalVideoPlayer::~LocalVideoPlayer() {
@@ -35,7 +37,9 @@ double LocalVideoPlayer::now() const {
     return w ? w->time() : 0.0;
 }
 
-void LocalVideoPlayer::stamp() { run_.mark = run_.system ? run_.system->commandMark() : 0; }
+void LocalVideoPlayer::stamp() {
+    run_.mark = run_.system ? run_.system->commandMark() : 0;
+}
 
 void LocalVideoPlayer::stopClip() {
     run_.state = VideoState::Idle;

@@ -32,7 +32,9 @@ double StreamingVideoPlayer::now() const {
     return w ? w->time() : 0.0;
 }
 
-void StreamingVideoPlayer::stamp() { run_.mark = run_.system ? run_.system->commandMark() : 0; }
+void StreamingVideoPlayer::stamp() {
+    run_.mark = run_.system ? run_.system->commandMark() : 0;
+}
 
 void StreamingVideoPlayer::preload(std::string link) {
     if (!attach()) {
@@ -113,7 +115,9 @@ bool StreamingVideoPlayer::isReady() const {
     }
 }
 
-double StreamingVideoPlayer::length() const { return isReady() ? run_.info.duration : 0.0; }
+double StreamingVideoPlayer::length() const {
+    return isReady() ? run_.info.duration : 0.0;
+}
 
 double StreamingVideoPlayer::time() const {
     switch (run_.state) {
@@ -134,11 +138,14 @@ void StreamingVideoPlayer::setReadyTimeout(double seconds) {
 }
 
 VideoPlaceholder StreamingVideoPlayer::placeholder() const {
-    return makePlaceholder(run_.info.title.empty() ? run_.link : run_.info.title, run_.state, time(), length());
+    return makePlaceholder(run_.info.title.empty() ? run_.link : run_.info.title, run_.state, time(),
+                           length());
 }
 
 // Known to the video system from the start, so the renderer lists it before its first preload.
-void StreamingVideoPlayer::awake() { attach(); }
+void StreamingVideoPlayer::awake() {
+    attach();
+}
 
 void StreamingVideoPlayer::advance() {
     if (!run_.system || run_.system->isThisStep(run_.mark)) return;

@@ -65,7 +65,8 @@ TEST_F(StreamingVideoPlayerTest, LinkThatIsNeverReadyTimesOut) {
         EXPECT_EQ(player->state(), VideoState::Preparing) << link;
         world.step();
         EXPECT_TRUE(player->isTimedOut()) << link;
-        EXPECT_EQ(log, (std::vector<std::string>{"timedOut@" + std::to_string(std::lround((start + 15) / kFrame))}));
+        EXPECT_EQ(log, (std::vector<std::string>{"timedOut@" +
+                                                 std::to_string(std::lround((start + 15) / kFrame))}));
         player->play();
         world.advance(30.0);
         EXPECT_FALSE(player->isPlaying()) << "a timed-out video is skipped, not played";

@@ -16,7 +16,8 @@ VideoListenerId VideoEvent::add(std::function<void()> listener, const Component*
 }
 
 bool VideoEvent::remove(VideoListenerId id) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.id == id; });
+    auto it =
+        std::find_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.id == id; });
     if (it == listeners_.end()) return false;
     listeners_.erase(it);
     return true;
@@ -25,9 +26,11 @@ bool VideoEvent::remove(VideoListenerId id) {
 void VideoEvent::invoke() {
     std::vector<VideoListenerId> ids;
     ids.reserve(listeners_.size());
-    for (const auto& l : listeners_) ids.push_back(l.id);
+    for (const auto& l : listeners_)
+        ids.push_back(l.id);
     for (VideoListenerId id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.id == id; });
+        auto it =
+            std::find_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.id == id; });
         if (it == listeners_.end()) continue;
         if (it->owner && !it->owner->alive) {
             listeners_.erase(it);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,18 +10,30 @@ namespace engine {
 
 // Seconds a player waits for a link to become ready before it gives the video up.
 inline constexpr double kVideoReadyTimeoutSeconds = 15.0;
+// Seconds from preload to ready of a link whose entry does not say.
+inline constexpr double kDefaultVideoReadyAfter = 0.5;
+// Seconds of video of a link whose entry does not say.
+inline constexpr double kDefaultVideoDuration = 10.0;
 
 // How a link behaves on this machine.
 struct VideoLinkInfo {
-    std::optional<double> readyAfter = 0.5; // seconds from preload to ready; none: never ready
-    double duration = 10.0;                 // seconds of video
-    std::string title;                      // shown on the placeholder (the link when empty)
+    std::optional<double> readyAfter = kDefaultVideoReadyAfter; // seconds from preload to ready; none: never
+    double duration = kDefaultVideoDuration;                    // seconds of video
+    std::string title; // shown on the placeholder (the link when empty)
+};
+
+// What content says of a link; what it leaves out takes the table's defaults.
+struct VideoLinkContent {
+    std::optional<double> readyAfter; // seconds from preload to ready
+    bool neverReady = false;          // the link never becomes ready (wins over readyAfter)
+    std::optional<double> duration;   // seconds of video
+    std::string title;
 };
 
 // Values of entries that do not say, and what an unmapped link does.
 struct VideoLinkDefaults {
-    double readyAfter = 0.5;
-    double duration = 10.0;
+    double readyAfter = kDefaultVideoReadyAfter;
+    double duration = kDefaultVideoDuration;
     // Unmapped links behave as entries with the defaults (a demo without a table) instead of as empty.
     bool unmappedUsesDefaults = false;
 };
@@ -50,11 +61,8 @@ public:
     // Values used for what entries and unmapped links leave out.
     const VideoLinkDefaults& defaults() const { return defaults_; }
     void setDefaults(const VideoLinkDefaults& defaults) { defaults_ = defaults; }
-    // Map the links of content JSON, keeping other entries; returns how many were read. Accepts an object
-    // {"<link>": {"duration": 60, "readyAfter": 0.5, "title": "..."}, "<link>": 42} (a number is the duration)
-    // or an array [{"link": "<link>", ...}]. "readyAfter" null or "never" means never ready; missing
-    // fields take the defaults; malformed entries are skipped.
-    int read(const nlohmann::ordered_json& value);
+    // Map a link as content describes it, the defaults filling what it leaves out (at this call).
+    void setFromContent(std::string link, const VideoLinkContent& content);
 
 private:
     std::map<std::string, VideoLinkInfo, std::less<>> links_;

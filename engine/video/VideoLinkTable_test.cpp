@@ -2,54 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-TEST(VideoLinkTableTest, ReadsContentInBothFormsAndSkipsMalformedEntries) {
+TEST(VideoLinkTableTest, ContentEntriesTakeTheDefaultsForWhatTheyLeaveOut) {
     VideoLinkTable table;
     table.setDefaults({.readyAfter = 0.25, .duration = 7.0});
-    Json byLink = Json::parse(R"({
-        "https://v/a": {"duration": 61.5, "readyAfter": 1, "title": "Counting"},
-        "https://v/b": 12,
-        "https://v/c": {"readyAfter": null},
-        "https://v/d": {"readyAfter": "never", "duration": 3},
-        "https://v/e": {"duration": "long"},
-        "https://v/f": {"duration": -4},
-        "": {"duration": 5},
-        "https://v/g": [1, 2]
-    })");
-    EXPECT_EQ(table.read(byLink), 5);
-    Json list = Json::parse(R"([
-        {"link": "https://v/h", "duration": 9},
-        {"duration": 9},
-        {"link": 5, "duration": 9},
-        "https://v/i"
-    ])");
-    EXPECT_EQ(table.read(list), 1);
-    EXPECT_EQ(table.read(Json("text")), 0);
-
-    struct Expect {
+    struct Case {
         const char* link;
+        VideoLinkContent content;
         std::optional<double> readyAfter;
         double duration;
-    } expects[] = {
-        {"https://v/a", 1.0, 61.5},         {"https://v/b", 0.25, 12.0},       {"https://v/c", std::nullopt, 7.0},
-        {"https://v/d", std::nullopt, 3.0}, {"https://v/f", 0.25, 0.0},        {"https://v/h", 0.25, 9.0},
+    } cases[] = {
+        {"https://v/full", {1.0, false, 61.5, "Counting"}, 1.0, 61.5},
+        {"https://v/bare", {}, 0.25, 7.0},
+        {"https://v/dead", {2.0, true, std::nullopt, {}}, std::nullopt, 7.0},
+        {"https://v/bad", {-3.0, false, NAN, {}}, 0.0, 0.0},
     };
-    for (const auto& e : expects) {
-        const VideoLinkInfo* info = table.find(e.link);
-        ASSERT_TRUE(info) << e.link;
-        EXPECT_EQ(info->readyAfter, e.readyAfter) << e.link;
-        EXPECT_EQ(info->duration, e.duration) << e.link;
+    for (const auto& c : cases)
+        table.setFromContent(c.link, c.content);
+    for (const auto& c : cases) {
+        VideoLinkInfo info = table.resolve(c.link);
+        EXPECT_EQ(info.readyAfter, c.readyAfter) << c.link;
+        EXPECT_EQ(info.duration, c.duration) << c.link;
     }
-    EXPECT_EQ(table.find("https://v/a")->title, "Counting");
-    EXPECT_FALSE(table.find("https://v/e"));
-    EXPECT_FALSE(table.find("https://v/g"));
-    EXPECT_EQ(table.size(), 6u);
+    EXPECT_EQ(table.resolve("https://v/full").title, "Counting");
 }
 
 TEST(VideoLinkTableTest, UnmappedAndEmptyLinksResolveToTheEmptyVideo) {

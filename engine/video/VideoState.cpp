@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace engine {
 
 namespace {
 std::string clockText(double seconds) {
-    auto whole = static_cast<long long>(std::isfinite(seconds) && seconds > 0 ? std::floor(seconds + 1e-6) : 0);
+    auto whole =
+        static_cast<long long>(std::isfinite(seconds) && seconds > 0 ? std::floor(seconds + 1e-6) : 0);
     std::string secs = std::to_string(whole % 60);
     return std::to_string(whole / 60) + ":" + (secs.size() < 2 ? "0" + secs : secs);
 }

@@ -10,8 +10,10 @@ namespace engine {
 VideoSystem::VideoSystem(World& world) : world_(world) {}
 
 VideoSystem::~VideoSystem() {
-    for (auto* p : streams_) p->run_.system = nullptr;
-    for (auto* p : locals_) p->run_.system = nullptr;
+    for (auto* p : streams_)
+        p->run_.system = nullptr;
+    for (auto* p : locals_)
+        p->run_.system = nullptr;
 }
 
 void VideoSystem::asyncStep() {
