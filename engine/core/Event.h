@@ -1,18 +1,25 @@
 // Multicast events and per-frame callback lists.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 // A multicast notification; a listener bound to an owner is dropped once the owner is destroyed.
+// Copies start with no listeners (a copied component does not inherit subscriptions); a listener removed
+// during a call is not called; a throwing listener is logged and the others still run.
 template <class... Args> class Event {
 public:
     using Id = int;
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
     // Add a listener; returns an id for remove().
     Id add(std::function<void(Args...)> fn, Component* owner = nullptr) {
         listeners_.push_back({++lastId_, std::move(fn), Ref<Component>(owner), owner != nullptr});
@@ -31,9 +38,20 @@ public:
     // Call every live listener once, in the order added; changes during the call apply to the next one.
     void invoke(Args... args) {
         std::erase_if(listeners_, [](const Listener& l) { return l.hasOwner && !l.owner; });
-        auto snapshot = listeners_;
-        for (auto& l : snapshot)
-            if (!l.hasOwner || l.owner) l.fn(args...);
+        std::vector<Id> ids;
+        for (auto& l : listeners_)
+            ids.push_back(l.id);
+        for (Id id : ids) {
+            auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                                   [&](const Listener& l) { return l.id == id; });
+            if (it == listeners_.end() || (it->hasOwner && !it->owner)) continue;
+            auto fn = it->fn;
+            try {
+                fn(args...);
+            } catch (...) {
+                Log::error("event listener threw");
+            }
+        }
     }
     // Number of live listeners.
     int count() const {

@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Makes the sample content the app ships: pictures drawn from a word list, words spoken by espeak-ng,
+interface sounds as generated tones, the content-library bundles, game bundles, lesson sets and the library
+index. Output is reproducible; run it from the repository root: tools/make_content.py [content-dir]."""
+import hashlib
+import json
+import math
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import wave
+import zlib
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else "content"
+BUNDLES = os.path.join(OUT, "uploads", "kibo-test", "Android")
+APP = os.path.join(OUT, "app")
+RATE = 22050
+
+# key, English, Vietnamese, shape, colour (RGB)
+WORDS = [
+    ("apple", "apple", "quả táo", "circle", (220, 40, 40)),
+    ("banana", "banana", "quả chuối", "crescent", (245, 210, 40)),
+    ("orange", "orange", "quả cam", "circle", (250, 140, 20)),
+    ("grape", "grape", "quả nho", "dots", (120, 50, 160)),
+    ("cat", "cat", "con mèo", "triangle", (150, 110, 80)),
+    ("dog", "dog", "con chó", "square", (180, 130, 70)),
+    ("fish", "fish", "con cá", "diamond", (40, 120, 220)),
+    ("bird", "bird", "con chim", "triangle", (60, 180, 220)),
+    ("car", "car", "ô tô", "square", (200, 30, 90)),
+    ("ball", "ball", "quả bóng", "circle", (40, 160, 80)),
+    ("star", "star", "ngôi sao", "star", (250, 200, 0)),
+    ("flower", "flower", "bông hoa", "dots", (240, 90, 170)),
+    ("tree", "tree", "cái cây", "triangle", (30, 130, 50)),
+    ("sun", "sun", "mặt trời", "star", (255, 170, 0)),
+    ("house", "house", "ngôi nhà", "house", (170, 80, 50)),
+    ("boat", "boat", "con thuyền", "crescent", (90, 90, 200)),
+]
+LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
+                  "lib-animals": ["cat", "dog", "fish", "bird"],
+                  "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"]}
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Pictures
+
+def png_bytes(w, h, pixels):
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        raw.extend(pixels[y * w * 4:(y + 1) * w * 4])
+
+    def chunk(kind, data):
+        c = struct.pack(">I", len(data)) + kind + data
+        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def inside(shape, x, y):
+    """Whether the point (x, y in -1..1, y up) lies in the shape."""
+    r = math.hypot(x, y)
+    if shape == "circle":
+        return r < 0.8
+    if shape == "square":
+        return abs(x) < 0.65 and abs(y) < 0.65
+    if shape == "diamond":
+        return abs(x) + abs(y) < 0.85
+    if shape == "triangle":
+        return y > -0.65 and abs(x) < (0.75 - y) * 0.55 and y < 0.8
+    if shape == "crescent":
+        return r < 0.8 and math.hypot(x - 0.35, y - 0.25) > 0.6
+    if shape == "dots":
+        return any(math.hypot(x - cx, y - cy) < 0.3 for cx, cy in
+                   [(0, 0.45), (-0.4, -0.05), (0.4, -0.05), (0, -0.5)])
+    if shape == "star":
+        a = math.atan2(y, x)
+        return r < 0.45 + 0.35 * abs(math.cos(2.5 * a))
+    if shape == "house":
+        return (abs(x) < 0.55 and -0.7 < y < 0.1) or (y >= 0.1 and abs(x) < (0.8 - y) * 0.9)
+    if shape == "rect":
+        return True
+    return False
+
+
+def picture(shape, colour, size=128, background=(255, 255, 255, 0), border=None):
+    px = bytearray()
+    for j in range(size):
+        for i in range(size):
+            x = (i + 0.5) / size * 2 - 1
+            y = 1 - (j + 0.5) / size * 2
+            if border and (i < border[1] or j < border[1] or i >= size - border[1] or j >= size - border[1]):
+                px.extend(border[0])
+            elif inside(shape, x, y):
+                px.extend((*colour, 255))
+            else:
+                px.extend(background)
+    return png_bytes(size, size, px)
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Sounds
+
+def tone_wav(notes, volume=0.4):
+    """notes: list of (frequency Hz or 0 for silence, seconds)."""
+    frames = bytearray()
+    for freq, secs in notes:
+        n = int(RATE * secs)
+        for k in range(n):
+            env = min(1.0, k / 200.0, (n - k) / 400.0)
+            v = math.sin(2 * math.pi * freq * k / RATE) * volume * env if freq else 0.0
+            frames.extend(struct.pack("<h", int(v * 32767)))
+    return wav_bytes(bytes(frames))
+
+
+def wav_bytes(frames, rate=RATE):
+    import io
+    buf = io.BytesIO()
+    with wave.open(buf, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(frames)
+    return buf.getvalue()
+
+
+def spoken_wav(text, voice):
+    """The text spoken by espeak-ng; a short tone when espeak-ng is missing."""
+    try:
+        out = subprocess.run(["espeak-ng", "-v", voice, "-s", "140", "--stdout", text], check=True,
+                             capture_output=True).stdout
+        return out
+    except (OSError, subprocess.CalledProcessError):
+        return tone_wav([(440, 0.3), (550, 0.3)])
+
+
+def wav_length(data):
+    import io
+    with wave.open(io.BytesIO(data), "rb") as w:
+        return w.getnframes() / float(w.getframerate())
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Bundles
+
+class Bundle:
+    def __init__(self, name):
+        self.name = name
+        self.dir = os.path.join(BUNDLES, name)
+        self.assets = []
+        self.videos = []
+        if os.path.isdir(self.dir):
+            shutil.rmtree(self.dir)
+        os.makedirs(self.dir)
+
+    def _write(self, path, data):
+        full = os.path.join(self.dir, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "wb") as f:
+            f.write(data)
+        return {"path": path, "size": len(data), "md5": hashlib.md5(data).hexdigest()}
+
+    def json(self, name, value):
+        data = (json.dumps(value, ensure_ascii=False, indent=1) + "\n").encode("utf-8")
+        self.assets.append({"name": name, "type": "json", **self._write("data/%s.json" % name, data)})
+
+    def image(self, name, data, ppu=100):
+        self.assets.append({"name": name, "type": "image", **self._write("pictures/%s.png" % name, data),
+                            "pixelsPerUnit": ppu})
+
+    def audio(self, name, data):
+        self.assets.append({"name": name, "type": "audio", **self._write("sounds/%s.wav" % name, data),
+                            "length": round(wav_length(data), 4)})
+
+    def video(self, link, ready_after=0.5, duration=4.0):
+        self.videos.append({"link": link, "readyAfter": ready_after, "duration": duration})
+
+    def close(self):
+        manifest = {"name": self.name, "version": "sample-1", "assets": self.assets}
+        if self.videos:
+            manifest["videos"] = self.videos
+        with open(os.path.join(self.dir, "manifest.json"), "w", encoding="utf-8") as f:
+            json.dump(manifest, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+def word_assets(bundle, key):
+    """Adds a word's picture and its two spoken forms to a bundle; returns their asset names."""
+    _, eng, vi, shape, colour = next(w for w in WORDS if w[0] == key)
+    bundle.image(key, picture(shape, colour), ppu=64)
+    bundle.audio(key + "_vl", spoken_wav(vi, "vi"))
+    bundle.audio(key + "_eng", spoken_wav(eng, "en"))
+    return key, key + "_vl", key + "_eng"
+
+
+def library_bundles():
+    blocks = []
+    for name, keys in LIBRARY_BLOCKS.items():
+        b = Bundle(name)
+        items = []
+        for key in keys:
+            _, eng, vi, _, _ = next(w for w in WORDS if w[0] == key)
+            image, vl, en = word_assets(b, key)
+            items.append({"keyName": key, "VIName": vi, "EngName": eng, "IndoName": eng,
+                          "wordSoundVI": vl, "wordSoundEng": en, "objectSound": "", "image": image,
+                          "listSoundByOrder": [], "templateObjects": []})
+        b.json("DataLibrary", {"items": items})
+        b.close()
+        blocks.append({"name": name, "bundleName": name, "items": keys})
+    return blocks
+
+
+def videos(bundle, code, lang):
+    base = "https://video.example/%s-%s-" % (code.lower(), lang)
+    links = {}
+    for kind, length in (("intro", 3.0), ("tut", 5.0), ("end", 2.5)):
+        bundle.video(base + kind, 0.5, length)
+        links[kind] = base + kind
+    suffix = "Vi" if lang == "vi" else "Eng"
+    return {"introVid" + suffix: links["intro"], "tutVid" + suffix: links["tut"], "endVid" + suffix: links["end"]}
+
+
+GAMES = {}
+
+
+def game(code):
+    def register(fn):
+        GAMES[code] = fn
+        return fn
+    return register
+
+
+def card_template_assets(b):
+    b.image("card-back", picture("rect", (70, 110, 200), border=((255, 255, 255, 255), 6)))
+    b.image("card-face", picture("rect", (250, 250, 245), border=((70, 110, 200, 255), 6)))
+    b.audio("chiaBai", tone_wav([(660, 0.08)]))
+    b.audio("MoBai", tone_wav([(520, 0.1), (780, 0.15)]))
+    b.audio("UpBai", tone_wav([(780, 0.1), (520, 0.15)]))
+    return {"cardBack": "card-back", "cardFace": "card-face", "chiaBai": "chiaBai", "MoBai": "MoBai",
+            "UpBai": "UpBai"}
+
+
+@game("A1")
+def game_a1(b):
+    params = card_template_assets(b)
+    levels = {}
+    for lang in ("vi", "eng"):
+        recs = []
+        for amount, cards, key in ((6, 2, "apple"), (12, 3, "cat"), (20, 4, "star")):
+            recs.append({**videos(b, "a1", lang), "amount": amount, "amountCard": cards, "cardName": key})
+        levels[lang] = {"num": recs}
+    return {"template": "A1", "templateParams": params, "ViLevel": levels["vi"], "EngLevel": levels["eng"]}
+
+
+@game("A1Z")
+def game_a1z(b):
+    params = card_template_assets(b)
+    levels = {}
+    for lang in ("vi", "eng"):
+        recs = []
+        for n, (amount, cards, key) in enumerate(((6, 2, "fish"), (7, 3, "ball"), (12, 4, "flower"))):
+            if lang == "vi":
+                word_assets(b, key)
+            recs.append({**videos(b, "a1z", lang), "level": n + 1, "amount": amount, "amountCard": cards,
+                         "pic": key, "sound": key + ("_vl" if lang == "vi" else "_eng")})
+        levels[lang] = {"num": recs}
+    return {"template": "A1Z", "templateParams": params, "ViLevel": levels["vi"], "EngLevel": levels["eng"]}
+
+
+def game_bundles(only=None):
+    for code, fn in GAMES.items():
+        if only and code not in only:
+            continue
+        name = "g-" + ("intro" if code == "INTRO_GAME" else code.lower())
+        b = Bundle(name)
+        b.json("DataGame", fn(b))
+        b.close()
+
+
+# ---------------------------------------------------------------------------------------------------------
+# What ships with the app
+
+def app_files(blocks):
+    os.makedirs(APP, exist_ok=True)
+    with open(os.path.join(APP, "library-index.json"), "w", encoding="utf-8") as f:
+        json.dump({"blocks": blocks}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    sounds = os.path.join(APP, "sounds")
+    os.makedirs(sounds, exist_ok=True)
+    tones = {"correct-1": [(660, 0.1), (880, 0.2)], "correct-2": [(700, 0.1), (990, 0.2)],
+             "incorrect-1": [(300, 0.15), (220, 0.25)], "incorrect-2": [(260, 0.3)],
+             "music-game": [(392, 0.4), (440, 0.4), (494, 0.4), (523, 0.8)] * 4,
+             "music-menu": [(523, 0.4), (494, 0.4), (440, 0.4), (392, 0.8)] * 4,
+             "splash": [(523, 0.15), (659, 0.15), (784, 0.3)]}
+    for name, notes in tones.items():
+        with open(os.path.join(sounds, name + ".wav"), "wb") as f:
+            f.write(tone_wav(notes, 0.25 if name.startswith("music") else 0.4))
+    voices = {"wrong-vi": ("vi", "Chưa đúng rồi, con thử lại nhé"), "wrong-eng": ("en", "Oops, try again"),
+              "idle-vi": ("vi", "Con ơi, chơi tiếp nào"), "idle-eng": ("en", "Let's keep playing"),
+              "cheer-vi": ("vi", "Giỏi quá"), "cheer-eng": ("en", "Well done")}
+    for name, (voice, text) in voices.items():
+        with open(os.path.join(sounds, name + ".wav"), "wb") as f:
+            f.write(spoken_wav(text, voice))
+
+
+def lesson_sets():
+    lessons = os.path.join(APP, "lessons")
+    os.makedirs(lessons, exist_ok=True)
+    games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("A1", 2), ("A1Z", 2), ("A1", 3), ("A1Z", 3)]
+    for age in (3, 4, 5, 6):
+        for lang in ("vi", "eng"):
+            entries = []
+            for n in range(6):
+                a, b = games[n % len(games)], games[(n + 1) % len(games)]
+                entries.append({"name": "Lesson %d" % (n + 1), "banner": "",
+                                "lessonList": [{"gameType": a[0], "level": a[1], "staticPos": False},
+                                               {"gameType": b[0], "level": b[1], "staticPos": False}]})
+            path = os.path.join(lessons, "age%d-%s.json" % (age, lang))
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump({"name": "age%d-%s" % (age, lang), "label": "Age %d" % age, "img": "",
+                           "lessonList": entries}, f, ensure_ascii=False, indent=1)
+                f.write("\n")
+
+
+if __name__ == "__main__":
+    os.makedirs(BUNDLES, exist_ok=True)
+    blocks = library_bundles()
+    game_bundles()
+    app_files(blocks)
+    lesson_sets()
+    print("content written to", OUT)
