@@ -62,9 +62,13 @@ const BundleManifest& Bundle::manifest() const {
     return loaded_ ? loaded_->manifest : empty;
 }
 
-fs::path Bundle::directory() const { return loaded_ ? loaded_->directory : fs::path(); }
+fs::path Bundle::directory() const {
+    return loaded_ ? loaded_->directory : fs::path();
+}
 
-bool Bundle::hasAsset(std::string_view assetName) const { return manifest().find(assetName) != nullptr; }
+bool Bundle::hasAsset(std::string_view assetName) const {
+    return manifest().find(assetName) != nullptr;
+}
 
 // Reads an asset's file into its typed data; false (with a log line) when it does not decode.
 bool Bundle::decode(BundleAsset& asset, const fs::path& file, const std::string& bundleName) {
@@ -77,8 +81,10 @@ bool Bundle::decode(BundleAsset& asset, const fs::path& file, const std::string&
         double length = e.length.value_or(-1);
         if (length < 0) {
             WavResult wav = readWavFile(file);
-            if (wav.ok) length = wav.info.length;
-            else warn("has no length and is not a readable WAV file; length 0");
+            if (wav.ok)
+                length = wav.info.length;
+            else
+                warn("has no length and is not a readable WAV file; length 0");
         }
         asset.clip_ = makeClip(e.name, length < 0 ? 0 : length, file.string());
         return true;
@@ -110,8 +116,11 @@ bool Bundle::decode(BundleAsset& asset, const fs::path& file, const std::string&
         asset.sprite_ = std::move(s);
         return true;
     }
-    case AssetType::Text: asset.text_ = toNfc(sanitizeUtf8(*bytes)); return true;
-    case AssetType::Audio: break;
+    case AssetType::Text:
+        asset.text_ = toNfc(sanitizeUtf8(*bytes));
+        return true;
+    case AssetType::Audio:
+        break;
     }
     return false;
 }
@@ -136,7 +145,8 @@ std::optional<Json> Bundle::loadJson(std::string_view assetName) {
 
 void Bundle::unload(bool keepTaken) {
     if (!keepTaken)
-        for (auto& [name, asset] : taken_) asset->released_ = true;
+        for (auto& [name, asset] : taken_)
+            asset->released_ = true;
     taken_.clear();
     loaded_.reset();
 }

@@ -17,7 +17,9 @@ bool fail(std::string* error, std::string reason) {
 
 } // namespace
 
-bool isBundleArchive(std::string_view bytes) { return bytes.starts_with(kBundleArchiveMagic); }
+bool isBundleArchive(std::string_view bytes) {
+    return bytes.starts_with(kBundleArchiveMagic);
+}
 
 std::optional<std::string> packBundleArchive(const fs::path& dir, std::string* error) {
     std::optional<BundleManifest> manifest = verifyBundleDirectory(dir, {}, error);
@@ -46,7 +48,8 @@ std::string joinBundleArchive(std::string_view manifestText, const std::vector<s
     out += std::to_string(manifestText.size());
     out += '\n';
     out += manifestText;
-    for (const std::string& f : files) out += f;
+    for (const std::string& f : files)
+        out += f;
     return out;
 }
 
@@ -58,7 +61,8 @@ std::optional<BundleArchiveView> readBundleArchive(std::string_view archive, std
     if (!isBundleArchive(archive)) return refuse("not a bundle archive");
     std::string_view rest = archive.substr(kBundleArchiveMagic.size());
     size_t newline = rest.find('\n');
-    if (newline == std::string_view::npos || newline == 0 || newline > 12) return refuse("bad archive header");
+    if (newline == std::string_view::npos || newline == 0 || newline > 12)
+        return refuse("bad archive header");
     uint64_t manifestBytes = 0;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + newline, manifestBytes);
     if (ec != std::errc{} || end != rest.data() + newline) return refuse("bad archive header");
@@ -88,7 +92,8 @@ bool unpackBundleArchive(std::string_view archive, const fs::path& into, std::st
     if (!view) return false;
     std::error_code fsError;
     fs::create_directories(into, fsError);
-    if (!writeWholeFile(into / kManifestFileName, view->manifestText)) return fail(error, "cannot write the manifest");
+    if (!writeWholeFile(into / kManifestFileName, view->manifestText))
+        return fail(error, "cannot write the manifest");
     for (const auto& [path, bytes] : view->files)
         if (!writeWholeFile(into / path, bytes)) return fail(error, "cannot write " + path);
     return true;

@@ -48,7 +48,9 @@ void BundleCache::setSource(std::shared_ptr<BundleSource> source) {
     source_ = source ? std::move(source) : makeBundleSource();
 }
 
-fs::path BundleCache::root() { return ensureRoot(); }
+fs::path BundleCache::root() {
+    return ensureRoot();
+}
 
 fs::path BundleCache::ensureRoot() {
     if (rootReady_) return root_;
@@ -66,7 +68,8 @@ fs::path BundleCache::ensureRoot() {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(root_ / kPartialDir, ec)) {
         bool inFlight = false;
-        for (auto& [key, flight] : flights_) inFlight = inFlight || flight.staging == entry.path();
+        for (auto& [key, flight] : flights_)
+            inFlight = inFlight || flight.staging == entry.path();
         if (!inFlight) fs::remove_all(entry.path(), ec);
     }
     rootReady_ = true;
@@ -102,7 +105,8 @@ std::shared_ptr<const detail::LoadedBundle> BundleCache::openCached(const std::s
     if (!fs::is_directory(dir, ec)) return nullptr;
     std::string error;
     std::optional<BundleManifest> manifest = verifyBundleDirectory(
-        dir, BundleCheckOptions{.expectedName = name, .checkDigests = options_.verifyDigestsOnCacheHit}, &error);
+        dir, BundleCheckOptions{.expectedName = name, .checkDigests = options_.verifyDigestsOnCacheHit},
+        &error);
     if (!manifest) {
         Log::warning("bundle cache: dropping damaged " + name + ": " + error);
         fs::remove_all(dir, ec);
@@ -156,8 +160,9 @@ std::shared_ptr<BundleLoad> BundleCache::load(Component* owner, BundleRequest re
     flight.name = request.name;
     flight.url = std::move(url);
     flight.version = version;
-    flight.timeout = request.timeoutSeconds > 0 && std::isfinite(request.timeoutSeconds) ? request.timeoutSeconds
-                                                                                         : options_.timeoutSeconds;
+    flight.timeout = request.timeoutSeconds > 0 && std::isfinite(request.timeoutSeconds)
+                         ? request.timeoutSeconds
+                         : options_.timeoutSeconds;
     flight.deadline = world_.time() + flight.timeout;
     flight.control = std::make_shared<FetchControl>();
     flight.waiters.push_back(std::move(waiter));
@@ -203,7 +208,8 @@ void BundleCache::fetched(const std::string& key, uint64_t id, BundleFetchResult
         outcome = failure(BundleOutcome::HttpError, result.httpStatus, flight.url, result.error);
         break;
     case FetchStatus::ConnectionFailure:
-        outcome = failure(BundleOutcome::ConnectionFailure, kBundleConnectionFailure, flight.url, result.error);
+        outcome =
+            failure(BundleOutcome::ConnectionFailure, kBundleConnectionFailure, flight.url, result.error);
         break;
     case FetchStatus::Invalid:
         outcome = failure(BundleOutcome::Invalid, kBundleInvalid, flight.url, result.error);
@@ -266,8 +272,9 @@ void BundleCache::asyncStep() {
         f.control->cancelled = true;
         std::error_code ec;
         fs::remove_all(f.staging, ec);
-        std::string why = f.deadline < 0 ? "cannot stage the download"
-                                         : "timed out after " + std::to_string(static_cast<int>(f.timeout)) + " s";
+        std::string why = f.deadline < 0
+                              ? "cannot stage the download"
+                              : "timed out after " + std::to_string(static_cast<int>(f.timeout)) + " s";
         Log::warning("bundle cache: " + f.url + ": " + why);
         complete(std::move(f.waiters),
                  failure(BundleOutcome::ConnectionFailure, kBundleConnectionFailure, f.url, why), nullptr);

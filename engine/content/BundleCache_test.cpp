@@ -29,6 +29,15 @@ FakeBundle sampleBundle(std::string name = "g-a1") {
     return b;
 }
 
+// A bundle whose one text asset lies at `path`, outside the bundle.
+FakeBundle escapingBundle(std::string name, std::string path) {
+    AssetEntry e;
+    e.name = "escaping";
+    e.type = AssetType::Text;
+    e.path = std::move(path);
+    return std::move(FakeBundle(std::move(name)).file(e, "owned"));
+}
+
 // A test world with a bundle cache in a temporary directory and one owner component.
 struct BundleCacheTest : ::testing::Test {
     TempDirectory cacheRoot;
@@ -170,13 +179,7 @@ TEST_F(BundleCacheTest, MissingAndEscapingFileBundlesNeverEnterTheCache) {
     expectNothingCached("g-none");
 
     writeWholeFile(content / "secret.txt", "secret");
-    FakeBundle escaping("g-up");
-    AssetEntry up;
-    up.name = "secret";
-    up.type = AssetType::Text;
-    up.path = "../secret.txt";
-    escaping.file(up, "secret");
-    writeFakeBundle(content.path(), escaping);
+    writeFakeBundle(content.path(), escapingBundle("g-up", "../secret.txt"));
     BundleResult r = loadNow("g-up");
     EXPECT_EQ(r.outcome, BundleOutcome::Invalid);
     EXPECT_FALSE(r.bundle);
@@ -218,7 +221,7 @@ TEST_F(BundleCacheTest, ConcurrentLoadsShareOneFetchAndOneCopy) {
     EXPECT_EQ(got[0].code, 200);
     EXPECT_EQ(got[1].code, 200);
     ASSERT_TRUE(got[0].bundle && got[1].bundle);
-    EXPECT_NE(got[0].bundle, got[1].bundle); // one handle each ...
+    EXPECT_NE(got[0].bundle, got[1].bundle);                           // one handle each ...
     EXPECT_EQ(got[0].bundle->directory(), got[1].bundle->directory()); // ... on one copy
 
     // A load while the copy is loaded shares it without fetching.
@@ -339,7 +342,8 @@ TEST_F(BundleCacheHttpTest, FailedOrDamagedDownloadsReportTheirCodeAndCacheNothi
     const std::string manifestUrl = kBase + "g-a1/manifest.json";
     const std::string noteUrl = kBase + "g-a1/note.txt";
     const HttpCase cases[] = {
-        {"manifest 404", [&](FakeHttpClient& h, const FakeBundle&) { h.on(manifestUrl, FakeHttpReply::text(404)); },
+        {"manifest 404",
+         [&](FakeHttpClient& h, const FakeBundle&) { h.on(manifestUrl, FakeHttpReply::text(404)); },
          BundleOutcome::HttpError, 404},
         {"file 500", [&](FakeHttpClient& h, const FakeBundle&) { h.on(noteUrl, FakeHttpReply::text(500)); },
          BundleOutcome::HttpError, 500},
@@ -367,13 +371,8 @@ TEST_F(BundleCacheHttpTest, FailedOrDamagedDownloadsReportTheirCodeAndCacheNothi
          BundleOutcome::Invalid, kBundleInvalid},
         {"escaping path",
          [&](FakeHttpClient& h, const FakeBundle&) {
-             FakeBundle evil("g-a1");
-             AssetEntry e;
-             e.name = "x";
-             e.type = AssetType::Text;
-             e.path = "../../outside.txt";
-             evil.file(e, "owned");
-             h.on(manifestUrl, FakeHttpReply::text(200, evil.manifestText()));
+             h.on(manifestUrl,
+                  FakeHttpReply::text(200, escapingBundle("g-a1", "../../outside.txt").manifestText()));
              h.on(kBase + "outside.txt", FakeHttpReply::text(200, "owned"));
          },
          BundleOutcome::Invalid, kBundleInvalid},
@@ -415,7 +414,8 @@ TEST_F(BundleCacheHttpTest, AServerThatNeverAnswersTimesOutAsAConnectionFailure)
 }
 
 TEST_F(BundleCacheHttpTest, ArchiveLayoutIsOneRequest) {
-    cache.setSource(std::make_shared<HttpBundleSource>(http, HttpBundleSourceOptions{.layout = BundleLayout::Archive}));
+    cache.setSource(
+        std::make_shared<HttpBundleSource>(http, HttpBundleSourceOptions{.layout = BundleLayout::Archive}));
     http.on(kBase + "g-a1", FakeHttpReply::text(200, sampleBundle().archive()));
     BundleResult r = loadNow("g-a1");
     EXPECT_EQ(r.code, 200);

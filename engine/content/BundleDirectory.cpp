@@ -109,8 +109,8 @@ bool copyBundleDirectory(const fs::path& from, const fs::path& into, std::string
     if (!manifest) return false;
     std::error_code ec;
     fs::create_directories(into, ec);
-    if (!fs::copy_file(from / kManifestFileName, into / kManifestFileName, fs::copy_options::overwrite_existing,
-                       ec))
+    if (!fs::copy_file(from / kManifestFileName, into / kManifestFileName,
+                       fs::copy_options::overwrite_existing, ec))
         return fail(error, "cannot copy the manifest: " + ec.message());
     for (const AssetEntry& a : manifest->assets) {
         fs::path source = from / a.path;
@@ -137,7 +137,8 @@ bool writeBundleDirectory(const fs::path& dir, BundleManifest manifest, const st
         entry.md5 = md5Hex(f.bytes);
         manifest.assets.push_back(std::move(entry));
     }
-    if (!writeWholeFile(dir / kManifestFileName, manifestToJson(manifest).dump(2, ' ', false, Json::error_handler_t::replace)))
+    if (!writeWholeFile(dir / kManifestFileName,
+                        manifestToJson(manifest).dump(2, ' ', false, Json::error_handler_t::replace)))
         return fail(error, "cannot write the manifest");
     return true;
 }

@@ -43,7 +43,8 @@ bool writeBundleDirectory(const std::filesystem::path& dir, BundleManifest manif
                           const std::vector<BundleFile>& files, std::string* error = nullptr);
 
 // The whole file, or none when it cannot be read or is longer than `maxBytes`.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, int64_t maxBytes = kMaxAssetBytes);
+std::optional<std::string> readWholeFile(const std::filesystem::path& file,
+                                         int64_t maxBytes = kMaxAssetBytes);
 // Write `bytes` to `file`, creating its parent directories. Returns whether it succeeded.
 bool writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 // Whether `file`, with symbolic links resolved, is a regular file inside `dir`.

@@ -46,9 +46,15 @@ std::string joinUrl(std::string_view base, std::string_view path) {
     return url + escapePath(path);
 }
 
-BundleFetchResult ok() { return {FetchStatus::Ok, 200, {}}; }
-BundleFetchResult invalid(std::string why) { return {FetchStatus::Invalid, 200, std::move(why)}; }
-BundleFetchResult connectionFailure(std::string why) { return {FetchStatus::ConnectionFailure, 0, std::move(why)}; }
+BundleFetchResult ok() {
+    return {FetchStatus::Ok, 200, {}};
+}
+BundleFetchResult invalid(std::string why) {
+    return {FetchStatus::Invalid, 200, std::move(why)};
+}
+BundleFetchResult connectionFailure(std::string why) {
+    return {FetchStatus::ConnectionFailure, 0, std::move(why)};
+}
 BundleFetchResult httpError(int status) {
     return {FetchStatus::HttpError, status, "status " + std::to_string(status)};
 }
@@ -76,7 +82,8 @@ struct HttpFetch {
     }
     // The reply's failure, or none when it is a 200 answer.
     static std::optional<BundleFetchResult> failureOf(const HttpResponse& response) {
-        if (!response.transportOk) return connectionFailure(response.error.empty() ? "no answer" : response.error);
+        if (!response.transportOk)
+            return connectionFailure(response.error.empty() ? "no answer" : response.error);
         if (response.status != 200) return httpError(response.status);
         return std::nullopt;
     }
@@ -93,7 +100,8 @@ void fetchFiles(const std::shared_ptr<HttpFetch>& fetch, const BundleManifest& m
         fetch->client->send(fetch->get(joinUrl(fetch->request.url, a->path)),
                             [fetch, path = a->path, size = a->size](const HttpResponse& response) {
                                 if (fetch->stopped()) return;
-                                if (auto failure = HttpFetch::failureOf(response)) return fetch->finish(*failure);
+                                if (auto failure = HttpFetch::failureOf(response))
+                                    return fetch->finish(*failure);
                                 if (static_cast<int64_t>(response.body.size()) != size)
                                     return fetch->finish(invalid(path + ": size differs from the manifest"));
                                 if (!writeWholeFile(fetch->request.into / path, response.body))
@@ -115,7 +123,8 @@ fs::path FileBundleSource::pathOfUrl(std::string_view url) {
     if (!rest.starts_with('/')) return {};
     std::string path;
     for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && hexValue(rest[i + 1]) >= 0 && hexValue(rest[i + 2]) >= 0) {
+        if (rest[i] == '%' && i + 2 < rest.size() && hexValue(rest[i + 1]) >= 0 &&
+            hexValue(rest[i + 2]) >= 0) {
             char c = static_cast<char>(hexValue(rest[i + 1]) * 16 + hexValue(rest[i + 2]));
             if (c == '\0') return {};
             path += c;
@@ -127,7 +136,9 @@ fs::path FileBundleSource::pathOfUrl(std::string_view url) {
     return fs::path(path);
 }
 
-bool FileBundleSource::handles(std::string_view url) const { return url.starts_with("file://"); }
+bool FileBundleSource::handles(std::string_view url) const {
+    return url.starts_with("file://");
+}
 
 void FileBundleSource::fetch(BundleFetchRequest request, BundleFetchCallback done) {
     queue_.emplace_back(std::move(request), std::move(done));
@@ -147,8 +158,9 @@ void FileBundleSource::pump() {
         } else if (fs::is_directory(path, ec)) {
             result = copyBundleDirectory(path, request.into, &error) ? ok() : invalid(error);
         } else {
-            fs::path archive =
-                fs::is_regular_file(path, ec) ? path : fs::path(path.string() + std::string(kBundleArchiveSuffix));
+            fs::path archive = fs::is_regular_file(path, ec)
+                                   ? path
+                                   : fs::path(path.string() + std::string(kBundleArchiveSuffix));
             if (!fs::is_regular_file(archive, ec)) {
                 result = httpError(404);
             } else if (std::optional<std::string> bytes = readWholeFile(archive, kMaxArchiveBytes); !bytes) {
@@ -180,20 +192,22 @@ void HttpBundleSource::fetch(BundleFetchRequest request, BundleFetchCallback don
             if (static_cast<int64_t>(response.body.size()) > kMaxArchiveBytes)
                 return fetch->finish(invalid("archive too large"));
             std::string error;
-            fetch->finish(unpackBundleArchive(response.body, fetch->request.into, &error) ? ok() : invalid(error));
+            fetch->finish(unpackBundleArchive(response.body, fetch->request.into, &error) ? ok()
+                                                                                          : invalid(error));
         });
         return;
     }
-    client_.send(fetch->get(joinUrl(fetch->request.url, kManifestFileName)), [fetch](const HttpResponse& response) {
-        if (fetch->stopped()) return;
-        if (auto failure = HttpFetch::failureOf(response)) return fetch->finish(*failure);
-        std::string error;
-        std::optional<BundleManifest> manifest = parseManifest(response.body, &error);
-        if (!manifest) return fetch->finish(invalid(error));
-        if (!writeWholeFile(fetch->request.into / kManifestFileName, response.body))
-            return fetch->finish(invalid("cannot write the manifest"));
-        fetchFiles(fetch, *manifest);
-    });
+    client_.send(fetch->get(joinUrl(fetch->request.url, kManifestFileName)),
+                 [fetch](const HttpResponse& response) {
+                     if (fetch->stopped()) return;
+                     if (auto failure = HttpFetch::failureOf(response)) return fetch->finish(*failure);
+                     std::string error;
+                     std::optional<BundleManifest> manifest = parseManifest(response.body, &error);
+                     if (!manifest) return fetch->finish(invalid(error));
+                     if (!writeWholeFile(fetch->request.into / kManifestFileName, response.body))
+                         return fetch->finish(invalid("cannot write the manifest"));
+                     fetchFiles(fetch, *manifest);
+                 });
 }
 
 void HttpBundleSource::pump() {
@@ -224,8 +238,10 @@ void BundleSourceSet::fetch(BundleFetchRequest request, BundleFetchCallback done
 void BundleSourceSet::pump() {
     auto refused = std::move(refused_);
     refused_.clear();
-    for (auto& r : refused) r({});
-    for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->pump();
+    for (auto& r : refused)
+        r({});
+    for (size_t i = 0; i < sources_.size(); ++i)
+        sources_[i]->pump();
 }
 
 std::shared_ptr<BundleSource> makeBundleSource(HttpClient* http) {

@@ -99,7 +99,8 @@ public:
     // Fetch through `client` in the directory layout.
     explicit HttpBundleSource(HttpClient& client) : HttpBundleSource(client, HttpBundleSourceOptions{}) {}
     // Fetch through `client` with the given options.
-    HttpBundleSource(HttpClient& client, HttpBundleSourceOptions options) : client_(client), options_(options) {}
+    HttpBundleSource(HttpClient& client, HttpBundleSourceOptions options)
+        : client_(client), options_(options) {}
     bool handles(std::string_view url) const override;
     void fetch(BundleFetchRequest request, BundleFetchCallback done) override;
     void pump() override;

@@ -90,7 +90,8 @@ bool readAsset(const Json& j, AssetEntry& a, std::string* error) {
         if (const Json* border = findMember(j, "border")) {
             double b[4] = {};
             bool ok = border->is_array() && border->size() == 4;
-            for (size_t i = 0; ok && i < 4; ++i) ok = finiteNumber((*border)[i], b[i]) && b[i] >= 0;
+            for (size_t i = 0; ok && i < 4; ++i)
+                ok = finiteNumber((*border)[i], b[i]) && b[i] >= 0;
             if (!ok) return fail(error, where + "bad border");
             a.border = {float(b[0]), float(b[1]), float(b[2]), float(b[3])};
         }
@@ -130,22 +131,29 @@ bool readVideo(const Json& j, VideoLinkEntry& v, std::string* error) {
     }
     if (const Json* duration = findMember(j, "duration"); duration && !duration->is_null()) {
         double s = 0;
-        if (!finiteNumber(*duration, s) || s < 0) return fail(error, "video \"" + v.link + "\": bad duration");
+        if (!finiteNumber(*duration, s) || s < 0)
+            return fail(error, "video \"" + v.link + "\": bad duration");
         v.duration = s;
     }
     return true;
 }
 
-Json pointJson(Vec2 p) { return Json::array({p.x, p.y}); }
+Json pointJson(Vec2 p) {
+    return Json::array({p.x, p.y});
+}
 
 } // namespace
 
 std::string_view assetTypeName(AssetType type) {
     switch (type) {
-    case AssetType::Json: return "json";
-    case AssetType::Image: return "image";
-    case AssetType::Audio: return "audio";
-    case AssetType::Text: return "text";
+    case AssetType::Json:
+        return "json";
+    case AssetType::Image:
+        return "image";
+    case AssetType::Audio:
+        return "audio";
+    case AssetType::Text:
+        return "text";
     }
     return "json";
 }
@@ -261,7 +269,8 @@ Json manifestToJson(const BundleManifest& manifest) {
                 j["border"] = Json::array({a.border.left, a.border.bottom, a.border.right, a.border.top});
             if (!a.outline.empty()) {
                 Json outline = Json::array();
-                for (Vec2 p : a.outline) outline.push_back(pointJson(p));
+                for (Vec2 p : a.outline)
+                    outline.push_back(pointJson(p));
                 j["outline"] = std::move(outline);
             }
         }
@@ -274,8 +283,10 @@ Json manifestToJson(const BundleManifest& manifest) {
         for (const VideoLinkEntry& v : manifest.videos) {
             Json j = Json::object();
             j["link"] = v.link;
-            if (v.neverReady) j["readyAfter"] = nullptr;
-            else if (v.readyAfter) j["readyAfter"] = *v.readyAfter;
+            if (v.neverReady)
+                j["readyAfter"] = nullptr;
+            else if (v.readyAfter)
+                j["readyAfter"] = *v.readyAfter;
             if (v.duration) j["duration"] = *v.duration;
             videos.push_back(std::move(j));
         }

@@ -53,13 +53,17 @@ TEST(BundleManifest, RefusesMalformedManifests) {
         "{\"assets\": []}",
         "{\"name\": \"../up\", \"assets\": []}",
         "{\"name\": \"b\"}",
-        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"movie\", \"path\": \"a\", \"size\": 1}]}",
+        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"movie\", \"path\": \"a\", \"size\": "
+        "1}]}",
         "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"a\"}]}",
-        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"a\", \"size\": -1}]}",
-        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"a\", \"size\": 1.5}]}",
+        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"a\", \"size\": "
+        "-1}]}",
+        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"a\", \"size\": "
+        "1.5}]}",
         "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"a\", \"size\": 1, "
         "\"md5\": \"xyz\"}]}",
-        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"../a\", \"size\": 1}]}",
+        "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"../a\", \"size\": "
+        "1}]}",
         "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"/etc/passwd\", "
         "\"size\": 1}]}",
         "{\"name\": \"b\", \"assets\": [{\"name\": \"a\", \"type\": \"json\", \"path\": \"a\", \"size\": 1}, "
@@ -78,11 +82,14 @@ TEST(BundleManifest, RefusesMalformedManifests) {
 }
 
 TEST(BundleManifest, PathsMustStayInsideTheBundle) {
-    for (const char* ok : {"a", "a/b.png", "dir.with.dots/x", "...", "é/ü.wav"}) EXPECT_TRUE(isSafeBundlePath(ok)) << ok;
+    for (const char* ok : {"a", "a/b.png", "dir.with.dots/x", "...", "é/ü.wav"})
+        EXPECT_TRUE(isSafeBundlePath(ok)) << ok;
     for (const char* bad : {"", "/a", "..", "../a", "a/../../b", "a//b", "./a", "a/.", "a\\b", "a/\n", "a/"})
         EXPECT_FALSE(isSafeBundlePath(bad)) << bad;
-    for (const char* ok : {"g-a1", "g-intro", "lib_01.v2"}) EXPECT_TRUE(isValidBundleName(ok)) << ok;
-    for (const char* bad : {"", ".hidden", "a/b", "..", "a b", "ä"}) EXPECT_FALSE(isValidBundleName(bad)) << bad;
+    for (const char* ok : {"g-a1", "g-intro", "lib_01.v2"})
+        EXPECT_TRUE(isValidBundleName(ok)) << ok;
+    for (const char* bad : {"", ".hidden", "a/b", "..", "a b", "ä"})
+        EXPECT_FALSE(isValidBundleName(bad)) << bad;
 }
 
 TEST(BundleArchive, RoundTripsAndRefusesDamagedArchives) {

@@ -24,7 +24,8 @@ bool DesktopAppControl::execSelf() {
     }
     if (args.empty()) args.emplace_back("kibo");
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     execve("/proc/self/exe", argv.data(), environ);
     Log::error("relaunch failed");

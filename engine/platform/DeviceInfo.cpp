@@ -18,7 +18,8 @@ std::string machineModel() {
     product = trim(product.substr(0, 128));
     utsname u{};
     std::string machine = uname(&u) == 0 ? std::string(u.sysname) + " " + u.machine : "Linux";
-    bool placeholder = product.empty() || product == "System Product Name" || product == "To be filled by O.E.M.";
+    bool placeholder =
+        product.empty() || product == "System Product Name" || product == "To be filled by O.E.M.";
     return placeholder ? machine : product + " (" + machine + ")";
 }
 
@@ -40,7 +41,8 @@ DeviceLanguage languageOfLocale(std::string_view locale) {
 }
 
 DesktopDeviceInfo::DesktopDeviceInfo(DesktopDeviceOptions options)
-    : model_(machineModel()), language_(languageOfLocale(localeName())), appVersion_(std::move(options.appVersion)),
+    : model_(machineModel()), language_(languageOfLocale(localeName())),
+      appVersion_(std::move(options.appVersion)),
       dataFolder_(options.dataFolder.empty() ? dataDir() : std::move(options.dataFolder)) {}
 
 } // namespace engine

@@ -39,7 +39,8 @@ std::string DesktopImagePicker::pick(std::string_view mimeType, std::string_view
     std::optional<std::string> out = runAndCapture(argv, &exitCode);
     if (!out || exitCode != 0) return {};
     std::string path = std::move(*out);
-    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+        path.pop_back();
     return path.empty() || path.front() != '/' ? std::string() : path;
 }
 

@@ -11,7 +11,8 @@ bool isOpenableLink(std::string_view url) {
     size_t colon = url.find(':');
     if (colon == std::string_view::npos || colon + 1 >= url.size()) return false;
     std::string scheme = toLower(url.substr(0, colon));
-    if (scheme == "http" || scheme == "https") return url.substr(colon + 1).starts_with("//") && url.size() > colon + 3;
+    if (scheme == "http" || scheme == "https")
+        return url.substr(colon + 1).starts_with("//") && url.size() > colon + 3;
     return scheme == "mailto" || scheme == "tel";
 }
 

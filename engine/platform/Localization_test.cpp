@@ -25,7 +25,7 @@ TEST(Localization, LooksUpTheInterfaceLanguageWithEnglishAsFallback) {
               3);
     EXPECT_EQ(loc.lookup("Tài khoản"), "Tài khoản");
     EXPECT_EQ(loc.lookup("Only English"), "Only in English");
-    EXPECT_EQ(loc.lookup("no network connection"), "Mất mạng"); // replaced
+    EXPECT_EQ(loc.lookup("no network connection"), "Mất mạng");      // replaced
     EXPECT_EQ(loc.lookup("Ta\xCC\x80i khoa\xCC\x89n"), "Tài khoản"); // decomposed spelling of the term
     loc.setLanguage(kLanguageEnglish);
     EXPECT_EQ(loc.lookup("Tài khoản"), "Account");

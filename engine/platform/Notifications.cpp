@@ -29,7 +29,8 @@ void DesktopNotifications::registerChannel(const NotificationChannel& channel) {
 
 bool DesktopNotifications::send(const Notification& notification) {
     bool known = false;
-    for (const NotificationChannel& c : channels_) known = known || c.id == notification.channelId;
+    for (const NotificationChannel& c : channels_)
+        known = known || c.id == notification.channelId;
     if (!known) {
         Log::warning("notifications: no channel " + notification.channelId);
         return false;
@@ -40,10 +41,11 @@ bool DesktopNotifications::send(const Notification& notification) {
     localtime_r(&when, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    Log::info("notifications: \"" + notification.title + "\" scheduled on " + notification.channelId + " for " +
-              stamp + (notification.repeatInterval.count() > 0
-                           ? ", every " + std::to_string(notification.repeatInterval.count()) + " s"
-                           : std::string()));
+    Log::info("notifications: \"" + notification.title + "\" scheduled on " + notification.channelId +
+              " for " + stamp +
+              (notification.repeatInterval.count() > 0
+                   ? ", every " + std::to_string(notification.repeatInterval.count()) + " s"
+                   : std::string()));
     return true;
 }
 

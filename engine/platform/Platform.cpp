@@ -4,7 +4,8 @@ namespace engine {
 
 Platform Platform::desktop(World& world, const PlatformOptions& options) {
     Platform p;
-    auto device = std::make_shared<DesktopDeviceInfo>(DesktopDeviceOptions{options.appVersion, options.dataFolder});
+    auto device =
+        std::make_shared<DesktopDeviceInfo>(DesktopDeviceOptions{options.appVersion, options.dataFolder});
     p.localization = std::make_shared<Localization>();
     if (!options.localizationTable.empty()) p.localization->loadFile(options.localizationTable);
     p.localization->setLanguage(interfaceLanguageFor(device->language()));

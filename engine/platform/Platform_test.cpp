@@ -20,12 +20,16 @@ struct ScopedEnv {
     std::optional<std::string> saved;
     ScopedEnv(std::string n, const char* value) : name(std::move(n)) {
         if (const char* old = std::getenv(name.c_str())) saved = old;
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
     }
     ~ScopedEnv() {
-        if (saved) setenv(name.c_str(), saved->c_str(), 1);
-        else unsetenv(name.c_str());
+        if (saved)
+            setenv(name.c_str(), saved->c_str(), 1);
+        else
+            unsetenv(name.c_str());
     }
 };
 
@@ -36,13 +40,19 @@ TEST(DeviceInfo, LanguageComesFromTheLocale) {
         const char* locale;
         DeviceLanguage language;
     } cases[] = {
-        {"vi_VN.UTF-8", DeviceLanguage::Vietnamese}, {"vi", DeviceLanguage::Vietnamese},
-        {"id_ID.UTF-8", DeviceLanguage::Indonesian}, {"in_ID", DeviceLanguage::Indonesian},
-        {"en_US.UTF-8", DeviceLanguage::English},    {"EN_gb", DeviceLanguage::English},
-        {"C", DeviceLanguage::Other},                {"POSIX", DeviceLanguage::Other},
-        {"", DeviceLanguage::Other},                 {"vie", DeviceLanguage::Other},
+        {"vi_VN.UTF-8", DeviceLanguage::Vietnamese},
+        {"vi", DeviceLanguage::Vietnamese},
+        {"id_ID.UTF-8", DeviceLanguage::Indonesian},
+        {"in_ID", DeviceLanguage::Indonesian},
+        {"en_US.UTF-8", DeviceLanguage::English},
+        {"EN_gb", DeviceLanguage::English},
+        {"C", DeviceLanguage::Other},
+        {"POSIX", DeviceLanguage::Other},
+        {"", DeviceLanguage::Other},
+        {"vie", DeviceLanguage::Other},
     };
-    for (const Case& c : cases) EXPECT_EQ(languageOfLocale(c.locale), c.language) << c.locale;
+    for (const Case& c : cases)
+        EXPECT_EQ(languageOfLocale(c.locale), c.language) << c.locale;
 
     ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", "id_ID.UTF-8"), lang("LANG", "vi_VN.UTF-8");
     EXPECT_TRUE(DesktopDeviceInfo().isIndonesian());
@@ -88,7 +98,8 @@ TEST(Platform, DesktopServicesStartFromTheDevice) {
 
 TEST(Notifications, ChannelFirstThenScheduledAndRemembered) {
     DesktopNotifications n;
-    Notification reminder{"01", "Học bài", "Đến giờ học rồi", todayAtLocalTime(20, 0), std::chrono::hours(24)};
+    Notification reminder{"01", "Học bài", "Đến giờ học rồi", todayAtLocalTime(20, 0),
+                          std::chrono::hours(24)};
     EXPECT_FALSE(n.send(reminder));
     n.registerChannel({"01", "01", "Noti", 3});
     n.registerChannel({"01", "01", "Noti", 3});
@@ -113,19 +124,33 @@ TEST(LinkOpener, OnlyWebMailAndTelephoneLinksReachTheOpenerAsOneArgument) {
         spawned.push_back(argv);
         return spawnWorks;
     });
-    const char* accepted[] = {"https://example.com/page?a=1&b=2", "http://example.com", "HTTPS://EXAMPLE.COM",
-                              "mailto:help@example.com?subject=Hi&body=Xin%20ch%C3%A0o", "tel://0123456789",
-                              "tel:+84123", "https://example.com/$(reboot);rm -rf ~"};
-    for (const char* url : accepted) EXPECT_TRUE(opener.open(url)) << url;
+    const char* accepted[] = {"https://example.com/page?a=1&b=2",
+                              "http://example.com",
+                              "HTTPS://EXAMPLE.COM",
+                              "mailto:help@example.com?subject=Hi&body=Xin%20ch%C3%A0o",
+                              "tel://0123456789",
+                              "tel:+84123",
+                              "https://example.com/$(reboot);rm -rf ~"};
+    for (const char* url : accepted)
+        EXPECT_TRUE(opener.open(url)) << url;
     ASSERT_EQ(spawned.size(), std::size(accepted));
-    EXPECT_EQ(spawned.back(), (std::vector<std::string>{"xdg-open", "https://example.com/$(reboot);rm -rf ~"}));
+    EXPECT_EQ(spawned.back(),
+              (std::vector<std::string>{"xdg-open", "https://example.com/$(reboot);rm -rf ~"}));
 
     LogRecorder log;
     spawned.clear();
-    const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "-help",
-                             "https:", "https://", "noscheme", "", "https://example.com/\nsecond",
+    const char* refused[] = {"file:///etc/passwd",
+                             "javascript:alert(1)",
+                             "market://details?id=x",
+                             "-help",
+                             "https:",
+                             "https://",
+                             "noscheme",
+                             "",
+                             "https://example.com/\nsecond",
                              "ftp://example.com"};
-    for (const char* url : refused) EXPECT_FALSE(opener.open(url)) << url;
+    for (const char* url : refused)
+        EXPECT_FALSE(opener.open(url)) << url;
     EXPECT_TRUE(spawned.empty());
 
     spawnWorks = false;
@@ -136,7 +161,8 @@ TEST(Process, ArgumentsReachTheProgramUnchangedWithoutAShell) {
     std::filesystem::path printf = findProgram("printf");
     ASSERT_FALSE(printf.empty());
     int code = -1;
-    std::optional<std::string> out = runAndCapture({printf.string(), "%s|", "a b", "$(echo no)", "'q'"}, &code);
+    std::optional<std::string> out =
+        runAndCapture({printf.string(), "%s|", "a b", "$(echo no)", "'q'"}, &code);
     ASSERT_TRUE(out);
     EXPECT_EQ(*out, "a b|$(echo no)|'q'|");
     EXPECT_EQ(code, 0);

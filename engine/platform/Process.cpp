@@ -17,7 +17,8 @@ namespace {
 
 std::vector<char*> argvOf(const std::vector<std::string>& args) {
     std::vector<char*> out;
-    for (const std::string& a : args) out.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args)
+        out.push_back(const_cast<char*>(a.c_str()));
     out.push_back(nullptr);
     return out;
 }
@@ -68,7 +69,8 @@ bool spawnProgram(const std::vector<std::string>& argv) {
     return spawnDetached(resolved);
 }
 
-std::optional<std::string> runAndCapture(const std::vector<std::string>& argv, int* exitCode, size_t maxBytes) {
+std::optional<std::string> runAndCapture(const std::vector<std::string>& argv, int* exitCode,
+                                         size_t maxBytes) {
     if (exitCode) *exitCode = -1;
     if (argv.empty()) return std::nullopt;
     int fds[2];
@@ -91,7 +93,8 @@ std::optional<std::string> runAndCapture(const std::vector<std::string>& argv, i
         ssize_t got = read(fds[0], buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
-        if (out.size() < maxBytes) out.append(buffer, std::min(static_cast<size_t>(got), maxBytes - out.size()));
+        if (out.size() < maxBytes)
+            out.append(buffer, std::min(static_cast<size_t>(got), maxBytes - out.size()));
     }
     close(fds[0]);
     int status = 0;

@@ -20,7 +20,8 @@ bool DesktopShareSheet::share(const std::string& subject, const std::string& tex
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path file = dir / ("share-" + std::string(stamp) + "-" + std::to_string(++count_) + ".txt");
+    std::filesystem::path file =
+        dir / ("share-" + std::string(stamp) + "-" + std::to_string(++count_) + ".txt");
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << subject << "\n\n" << text << "\n";
     out.close();

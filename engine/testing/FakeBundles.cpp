@@ -32,7 +32,9 @@ TempDirectory::~TempDirectory() {
     fs::remove_all(path_, ec);
 }
 
-std::string TempDirectory::fileUrl() const { return "file://" + path_.string() + "/"; }
+std::string TempDirectory::fileUrl() const {
+    return "file://" + path_.string() + "/";
+}
 
 namespace {
 
@@ -60,7 +62,8 @@ FakeBundle& FakeBundle::image(std::string asset, int width, int height, std::arr
     Image picture;
     picture.width = width;
     picture.height = height;
-    for (int i = 0; i < width * height; ++i) picture.rgba.insert(picture.rgba.end(), rgba.begin(), rgba.end());
+    for (int i = 0; i < width * height; ++i)
+        picture.rgba.insert(picture.rgba.end(), rgba.begin(), rgba.end());
     std::vector<uint8_t> png = encodePng(picture);
     AssetEntry e = entryFor(std::move(asset), AssetType::Image, ".png");
     e.pixelsPerUnit = pixelsPerUnit;
@@ -95,7 +98,8 @@ BundleManifest FakeBundle::manifest() const {
     BundleManifest m;
     m.name = name;
     m.version = version;
-    for (const BundleFile& f : files) m.assets.push_back(f.entry);
+    for (const BundleFile& f : files)
+        m.assets.push_back(f.entry);
     m.videos = videos;
     return m;
 }
@@ -107,7 +111,8 @@ std::string FakeBundle::manifestText() const {
 std::map<std::string, std::string> FakeBundle::filesByPath() const {
     std::map<std::string, std::string> out;
     out[kManifestFileName] = manifestText();
-    for (const BundleFile& f : files) out.emplace(f.entry.path, f.bytes);
+    for (const BundleFile& f : files)
+        out.emplace(f.entry.path, f.bytes);
     return out;
 }
 
@@ -153,15 +158,18 @@ void FakeBundleSource::script(std::string url, FakeBundleReply reply) {
 
 int FakeBundleSource::fetchCount(const std::string& url) const {
     int n = 0;
-    for (const std::string& u : fetches_) n += u == url;
+    for (const std::string& u : fetches_)
+        n += u == url;
     return n;
 }
 
 void FakeBundleSource::fetch(BundleFetchRequest request, BundleFetchCallback done) {
     fetches_.push_back(request.url);
     FakeBundleReply reply = FakeBundleReply::serve();
-    if (auto it = replies_.find(request.url); it != replies_.end()) reply = it->second;
-    else if (!bundles_.count(request.url)) reply = FakeBundleReply::httpStatus(404);
+    if (auto it = replies_.find(request.url); it != replies_.end())
+        reply = it->second;
+    else if (!bundles_.count(request.url))
+        reply = FakeBundleReply::httpStatus(404);
     jobs_.push_back({std::move(request), std::move(done), reply});
 }
 
@@ -192,9 +200,14 @@ void FakeBundleSource::pump() {
         case FakeBundleReply::Kind::HttpStatus:
             result = {FetchStatus::HttpError, job.reply.status, "status " + std::to_string(job.reply.status)};
             break;
-        case FakeBundleReply::Kind::ConnectionFailure: result = {FetchStatus::ConnectionFailure, 0, "offline"}; break;
-        case FakeBundleReply::Kind::Invalid: result = {FetchStatus::Invalid, 200, "not a bundle"}; break;
-        case FakeBundleReply::Kind::Never: break;
+        case FakeBundleReply::Kind::ConnectionFailure:
+            result = {FetchStatus::ConnectionFailure, 0, "offline"};
+            break;
+        case FakeBundleReply::Kind::Invalid:
+            result = {FetchStatus::Invalid, 200, "not a bundle"};
+            break;
+        case FakeBundleReply::Kind::Never:
+            break;
         }
         if (job.done) job.done(std::move(result));
     }

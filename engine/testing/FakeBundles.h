@@ -51,8 +51,9 @@ struct FakeBundle {
     // Add a text asset ("<asset>.txt").
     FakeBundle& text(std::string asset, std::string content);
     // Add a PNG picture of one colour ("<asset>.png").
-    FakeBundle& image(std::string asset, int width, int height, std::array<uint8_t, 4> rgba = {255, 255, 255, 255},
-                      float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+    FakeBundle& image(std::string asset, int width, int height,
+                      std::array<uint8_t, 4> rgba = {255, 255, 255, 255}, float pixelsPerUnit = 100,
+                      Vec2 pivot = {0.5f, 0.5f});
     // Add a silent WAV sound of that length ("<asset>.wav"); `withLength` false leaves the length out of
     // the manifest.
     FakeBundle& audio(std::string asset, double seconds, bool withLength = true);

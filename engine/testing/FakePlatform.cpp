@@ -4,7 +4,8 @@ namespace engine::testing {
 
 bool FakeFrontCamera::open(std::string_view name, int width, int height) {
     bool found = false;
-    for (const CameraDevice& d : devices) found = found || d.name == name;
+    for (const CameraDevice& d : devices)
+        found = found || d.name == name;
     if (!found || width <= 0 || height <= 0) return false;
     openedName = std::string(name);
     requestedWidth = width;
