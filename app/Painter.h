@@ -1,0 +1,71 @@
+// Drawing primitives on an SDL renderer in logical coordinates: textured quads, fills, thick polylines, discs
+// and clipping, all mapped through the letterboxed viewport.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "app/Viewport.h"
+#include "engine/core/Math.h"
+
+namespace app {
+
+// Four corners of a quad in logical coordinates: lower left, lower right, upper right, upper left.
+using Quad = std::array<engine::Vec2, 4>;
+
+// Texture coordinates of the four corners of a quad (u to the right, v down, 0..1).
+using QuadUv = std::array<engine::Vec2, 4>;
+
+// The whole texture, upright.
+constexpr QuadUv kFullUv{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+
+// A quad from an axis-aligned logical rectangle.
+Quad quadOf(engine::Rect r);
+// Texture coordinates of a window of the texture (u0, v0 at the lower left; v counted down).
+QuadUv uvOf(float u0, float v0Bottom, float u1, float v1Top);
+// Whether a quad is an axis-aligned rectangle (within half a pixel); its bounds go to `out`.
+bool isAxisAligned(const Quad& q, engine::Rect* out);
+// A point of a quad at fractions (u to the right, v up) of its sides.
+engine::Vec2 quadPoint(const Quad& q, float u, float v);
+
+// Paints one frame; every call draws at once, in call order.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    const Viewport& viewport() const { return viewport_; }
+    // Start a frame: bars black, the logical screen cleared to `background`.
+    void begin(const Viewport& viewport, engine::Color background);
+
+    // A textured quad tinted by `color` (a null texture fills with the colour).
+    void quad(SDL_Texture* texture, const Quad& corners, const QuadUv& uv, engine::Color color);
+    // A quad filled with a colour.
+    void fill(const Quad& corners, engine::Color color) { quad(nullptr, corners, kFullUv, color); }
+    // A rectangle filled with a colour.
+    void fillRect(engine::Rect r, engine::Color color) { fill(quadOf(r), color); }
+    // The edges of a quad, `width` logical pixels thick.
+    void outline(const Quad& corners, float width, engine::Color color);
+    // A polyline through logical points, with a width (logical pixels) and colour per point.
+    void polyline(const std::vector<engine::Vec2>& points, const std::vector<float>& widths,
+                  const std::vector<engine::Color>& colors, bool loop);
+    // A filled disc.
+    void disc(engine::Vec2 centre, float radius, engine::Color color);
+    // Paint only inside a logical rectangle (none: the whole logical screen).
+    void setClip(std::optional<engine::Rect> clip);
+    // The clip in force.
+    std::optional<engine::Rect> clip() const { return clip_; }
+
+private:
+    void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    SDL_Vertex vertex(engine::Vec2 logical, engine::Vec2 uv, engine::Color color) const;
+
+    SDL_Renderer* renderer_;
+    Viewport viewport_;
+    std::optional<engine::Rect> clip_;
+};
+
+} // namespace app
