@@ -51,17 +51,25 @@ struct SdlVideo {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL cannot start its video");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver ? driver : "";
+        // Headless drivers have no GPU: draw in software, straight into the window's memory.
+        const bool software = name == "offscreen" || name == "dummy";
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL falls back to a headless driver when it finds no display: that shows nobody anything.
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (software && (!asked || !*asked)) {
+            SDL_SetError("no display found (SDL chose its %s driver)", name.c_str());
+            return fail("SDL cannot open a window");
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(kLogicalSize.x), static_cast<int>(kLogicalSize.y), flags);
         if (!window) return fail("SDL cannot open a window");
         SDL_SetWindowMinimumSize(window, 320, 180);
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const std::string name = driver ? driver : "";
-        // Headless drivers have no GPU; draw in software there.
-        const bool software = name == "offscreen" || name == "dummy";
-        if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!software)
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) return fail("SDL cannot draw into the window");
         imageStarted = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
@@ -69,11 +77,12 @@ struct SdlVideo {
     }
 
     static bool fail(const char* what) {
-        std::fprintf(stderr,
-                     "kibo: %s: %s\n"
-                     "  No display could be used. Run it in a graphical session, or headless with\n"
-                     "  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy (add --frames N to stop after N frames).\n",
-                     what, SDL_GetError());
+        std::fprintf(
+            stderr,
+            "kibo: %s: %s\n"
+            "  No display could be used. Run it in a graphical session, or headless with\n"
+            "  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy (add --frames N to stop after N frames).\n",
+            what, SDL_GetError());
         return false;
     }
 };
@@ -112,12 +121,15 @@ int App::run() {
     std::string contentUrl;
     if (options_.content.empty()) {
         contentDir = findShippedContent(executable_, KIBO_SOURCE_DIR);
-        if (contentDir.empty()) engine::Log::warning("kibo: no shipped content directory found");
-        else contentUrl = fileUrlOf(contentDir);
+        if (contentDir.empty())
+            engine::Log::warning("kibo: no shipped content directory found");
+        else
+            contentUrl = fileUrlOf(contentDir);
     } else {
         auto url = contentBaseUrl(options_.content);
         if (!url) {
-            std::fprintf(stderr, "kibo: --content %s: not a directory or a file://, http:// or https:// URL\n",
+            std::fprintf(stderr,
+                         "kibo: --content %s: not a directory or a file://, http:// or https:// URL\n",
                          options_.content.c_str());
             return kExitUsage;
         }
@@ -130,8 +142,10 @@ int App::run() {
         std::fprintf(stderr, "kibo: no scene named %s (see --list-scenes)\n", start.c_str());
         return kExitUsage;
     }
-    if (options_.seed) engine::Random::seed(*options_.seed);
-    else engine::Random::seedFromClock();
+    if (options_.seed)
+        engine::Random::seed(*options_.seed);
+    else
+        engine::Random::seedFromClock();
 
     SdlVideo video;
     if (!video.open(options_.fullscreen)) return kExitNoDisplay;
@@ -177,7 +191,8 @@ int App::run() {
             if (audio) audio->pump();
             const int fps = world.targetFrameRate() > 0 ? world.targetFrameRate() : kDefaultFrameRate;
             double dt = 1.0 / fps;
-            if (!fixedSteps) dt = std::clamp(static_cast<double>(frameStart - lastTicks) / ticksPerSecond, 0.0, kMaxStep);
+            if (!fixedSteps)
+                dt = std::clamp(static_cast<double>(frameStart - lastTicks) / ticksPerSecond, 0.0, kMaxStep);
             lastTicks = frameStart;
             world.step(dt);
             input.syncTextInput();
@@ -193,7 +208,8 @@ int App::run() {
             SDL_RenderPresent(video.renderer);
             if (last) break;
             if (!fixedSteps) {
-                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+                const double spent =
+                    static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
                 const double rest = 1.0 / fps - spent;
                 if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
             }

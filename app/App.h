@@ -18,9 +18,9 @@ namespace app {
 
 // Exit codes of the program.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;     // the run went wrong (e.g. the screenshot was not written)
-inline constexpr int kExitUsage = 2;      // a bad command line
-inline constexpr int kExitNoDisplay = 3;  // no window could be opened
+inline constexpr int kExitFailed = 1;    // the run went wrong (e.g. the screenshot was not written)
+inline constexpr int kExitUsage = 2;     // a bad command line
+inline constexpr int kExitNoDisplay = 3; // no window could be opened
 
 // One run of the program.
 class App {

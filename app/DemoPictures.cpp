@@ -23,7 +23,8 @@ engine::SpriteRef picture(std::string name, int w, int h, float pixelsPerUnit, c
         for (int x = 0; x < w; ++x) {
             const engine::Color c = shade((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
                                           (static_cast<float>(y) + 0.5f) / static_cast<float>(h));
-            uint8_t* p = &img->rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            uint8_t* p =
+                &img->rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
             p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
             p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
             p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
@@ -56,7 +57,8 @@ bool insideStar(float x, float y) {
     }
     bool in = false;
     for (int i = 0, j = kPoints - 1; i < kPoints; j = i++)
-        if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) in = !in;
+        if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
+            in = !in;
     return in;
 }
 
@@ -75,17 +77,16 @@ Pictures makePictures() {
     p.star = picture("star", 128, 128, 128, [](float x, float y) {
         return engine::Color{1, 1, 1, insideStar(x, y) ? 1.0f : 0.0f};
     });
-    p.panel = picture(
-        "panel", 48, 48, 100,
-        [](float x, float y) {
-            // Distance to a rounded rectangle with corner radius 0.25 (in picture fractions).
-            const float qx = std::max(std::fabs(x - 0.5f) - 0.25f, 0.0f);
-            const float qy = std::max(std::fabs(y - 0.5f) - 0.25f, 0.0f);
-            const float d = std::hypot(qx, qy) - 0.24f;
-            const float rim = d > -0.06f ? 0.8f : 1.0f;
-            return engine::Color{rim, rim, rim, edge(d, 0.03f)};
-        },
-        {12, 12, 12, 12});
+    p.panel = picture("panel", 48, 48, 100,
+                      [](float x, float y) {
+                          // Distance to a rounded rectangle with corner radius 0.25 (in picture fractions).
+                          const float qx = std::max(std::fabs(x - 0.5f) - 0.25f, 0.0f);
+                          const float qy = std::max(std::fabs(y - 0.5f) - 0.25f, 0.0f);
+                          const float d = std::hypot(qx, qy) - 0.24f;
+                          const float rim = d > -0.06f ? 0.8f : 1.0f;
+                          return engine::Color{rim, rim, rim, edge(d, 0.03f)};
+                      },
+                      {12, 12, 12, 12});
     p.fish = picture("fish", 160, 96, 100, [](float x, float y) {
         const float body = std::hypot((x - 0.58f) / 0.4f, (y - 0.5f) / 0.42f) - 1;
         const bool tail = x < 0.28f && std::fabs(y - 0.5f) < (0.28f - x) * 1.6f;
@@ -107,7 +108,8 @@ engine::AudioClipPtr makeBeep(float hertz, float seconds) {
     s.data.resize(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float envelope = std::min(1.0f, t * 200) * (1 - static_cast<float>(i) / static_cast<float>(frames));
+        const float envelope =
+            std::min(1.0f, t * 200) * (1 - static_cast<float>(i) / static_cast<float>(frames));
         s.data[static_cast<size_t>(i)] = 0.35f * envelope * std::sin(2 * engine::kPi * hertz * t);
     }
     return engine::makeClip("beep", std::move(s));

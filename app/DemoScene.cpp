@@ -37,12 +37,14 @@ constexpr float kSlideSeconds = 2.4f;
 constexpr float kBeepHertz = 660;
 constexpr float kBeepSeconds = 0.18f;
 
-constexpr engine::Color kBallColours[] = {engine::Color::rgba8(235, 64, 52), engine::Color::rgba8(66, 135, 245),
-                                          engine::Color::rgba8(80, 200, 120), engine::Color::rgba8(250, 200, 40)};
+constexpr engine::Color kBallColours[] = {
+    engine::Color::rgba8(235, 64, 52), engine::Color::rgba8(66, 135, 245), engine::Color::rgba8(80, 200, 120),
+    engine::Color::rgba8(250, 200, 40)};
 constexpr engine::Color kSkies[] = {engine::Color::rgba8(120, 190, 250), engine::Color::rgba8(250, 150, 110),
                                     engine::Color::rgba8(40, 50, 110)};
 
-engine::SpriteRenderer* sprite(engine::GameObject* o, const engine::SpriteRef& s, engine::Color c, int order) {
+engine::SpriteRenderer* sprite(engine::GameObject* o, const engine::SpriteRef& s, engine::Color c,
+                               int order) {
     auto* r = o->addComponent<engine::SpriteRenderer>();
     r->setSprite(s);
     r->setColor(c);
@@ -50,7 +52,8 @@ engine::SpriteRenderer* sprite(engine::GameObject* o, const engine::SpriteRef& s
     return r;
 }
 
-engine::GameObject* place(engine::World& world, std::string name, engine::Vec3 at, engine::Vec3 scale = {1, 1, 1}) {
+engine::GameObject* place(engine::World& world, std::string name, engine::Vec3 at,
+                          engine::Vec3 scale = {1, 1, 1}) {
     engine::GameObject* o = world.createObject(std::move(name));
     o->transform().setPosition(at);
     o->transform().setLocalScale(scale);
@@ -58,7 +61,8 @@ engine::GameObject* place(engine::World& world, std::string name, engine::Vec3 a
 }
 
 void rainbow(engine::World& world) {
-    constexpr engine::Color kBands[] = {engine::Color::rgba8(240, 80, 80, 200), engine::Color::rgba8(250, 200, 60, 200),
+    constexpr engine::Color kBands[] = {engine::Color::rgba8(240, 80, 80, 200),
+                                        engine::Color::rgba8(250, 200, 60, 200),
                                         engine::Color::rgba8(90, 200, 120, 200)};
     for (int band = 0; band < 3; ++band) {
         engine::GameObject* o = place(world, "Rainbow " + std::to_string(band), {0, 0, 1});
@@ -102,7 +106,8 @@ engine::Routine Director::bounce() {
 }
 
 engine::Routine Director::spin() {
-    while (sun) co_await engine::tween::rotateBy(sun, {0, 0, -360}, kSunTurnSeconds).ease(engine::Ease::Linear);
+    while (sun)
+        co_await engine::tween::rotateBy(sun, {0, 0, -360}, kSunTurnSeconds).ease(engine::Ease::Linear);
 }
 
 engine::Routine Director::slide() {
@@ -127,8 +132,10 @@ void Director::nextBallColour() {
 void Director::setSparkles(bool on) {
     auto* fx = sparkles ? sparkles->getComponent<engine::ParticleEffect>() : nullptr;
     if (!fx) return;
-    if (on) fx->play();
-    else fx->stop();
+    if (on)
+        fx->play();
+    else
+        fx->stop();
 }
 
 void Director::setVolume(float volume) {
@@ -178,6 +185,7 @@ void buildDemoScene(AppContext& context) {
     fx->setLooping(true);
     fx->setPlayOnEnable(false);
     fx->setSortingOrder(5);
+    fx->stop(); // it played when added; the toggle starts it
     director->sparkles = sparkles;
 
     // The ball: tap it.
@@ -224,7 +232,8 @@ void buildDemoScene(AppContext& context) {
     hello->setColor(engine::Color::rgba8(30, 40, 60));
 
     // The skeleton stand-in: a labelled placeholder while its animation plays.
-    auto* skeleton = place(world, "Teacher Figure", {6.9f, -2.3f, 0})->addComponent<engine::SkeletonAnimation>();
+    auto* skeleton =
+        place(world, "Teacher Figure", {4.3f, -2.6f, 0})->addComponent<engine::SkeletonAnimation>();
     skeleton->setAnimations({{"wave", 1.2f}, {"jump", 0.8f}});
     skeleton->setPlaceholderSize({1.7f, 2.4f});
     skeleton->setColor(engine::Color::rgba8(150, 200, 255));

@@ -10,6 +10,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/video/StreamingVideoPlayer.h"
+
+// LocalVideoPlayer.h needs the streaming player complete.
 #include "engine/video/LocalVideoPlayer.h"
 
 namespace app::demo {
@@ -84,7 +87,8 @@ void addToggle(engine::GameObject& canvas, Director& d, const Pictures& pics) {
     mark->setSprite(pics.star);
     mark->setColor(engine::Color::rgba8(255, 190, 30));
     t->setCheckmark(mark);
-    label(pinned(*o, "Label", {1, 0.5f}, {-10, 0}, {120, 40}), "Sparkles", kLabelSize, engine::Color::white());
+    label(pinned(*o, "Label", {1, 0.5f}, {-10, 0}, {120, 40}), "Sparkles", kLabelSize,
+          engine::Color::white());
     t->onValueChanged().add([r = engine::Ref<Director>(&d)](bool on) {
         if (r) r->setSparkles(on);
     });
@@ -128,8 +132,8 @@ void addPasswordField(engine::GameObject& canvas, const Pictures& pics) {
     engine::GameObject* o = pinned(canvas, "Password Field", {0, 0}, {800, kRowY}, {230, kWidgetHeight});
     panel(o, pics, engine::Color::white());
     auto* field = o->addComponent<engine::ui::InputField>();
-    auto* hint = label(filling(*o, "Placeholder", 14), "password", kLabelSize, engine::Color::rgba8(150, 155, 165),
-                       Alignment::MiddleLeft);
+    auto* hint = label(filling(*o, "Placeholder", 14), "password", kLabelSize,
+                       engine::Color::rgba8(150, 155, 165), Alignment::MiddleLeft);
     auto* shown = label(filling(*o, "Text", 14), "", kLabelSize, kInk, Alignment::MiddleLeft);
     field->setTextComponent(shown);
     field->setPlaceholder(hint);
@@ -138,7 +142,8 @@ void addPasswordField(engine::GameObject& canvas, const Pictures& pics) {
 }
 
 void addList(engine::GameObject& canvas, const Pictures& pics) {
-    auto parts = engine::ui::createScrollView(canvas, "Lesson List", {210, 260}, {210, kListItems * kListRow + 8});
+    auto parts =
+        engine::ui::createScrollView(canvas, "Lesson List", {210, 260}, {210, kListItems * kListRow + 8});
     auto& rt = engine::ui::RectTransform::of(*parts.view);
     rt.setPivot({1, 0});
     rt.setPlacement({1, 0}, {1, 0}, {-20, 100}, {210, 260});
@@ -167,7 +172,8 @@ void addVideoDisplay(engine::GameObject& canvas) {
 void buildUi(engine::World& world, Director& director, const Pictures& pics) {
     engine::GameObject* canvas = engine::ui::createCanvas(world, "Canvas");
     label(pinned(*canvas, "Hint", {0, 1}, {20, -16}, {760, 34}),
-          "AppDemo: tap the ball, try the widgets; Esc quits", 22, engine::Color::white(), Alignment::UpperLeft);
+          "AppDemo: tap the ball, try the widgets; Esc quits", 22, engine::Color::white(),
+          Alignment::UpperLeft);
     addButton(*canvas, director, pics);
     addToggle(*canvas, director, pics);
     addSlider(*canvas, director, pics);

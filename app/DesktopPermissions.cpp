@@ -9,7 +9,8 @@ bool DesktopPermissions::has(std::string_view name) const {
     return true;
 }
 
-void DesktopPermissions::request(std::string name, engine::PermissionCallback done, engine::Component* owner) {
+void DesktopPermissions::request(std::string name, engine::PermissionCallback done,
+                                 engine::Component* owner) {
     if (!done) return;
     const engine::PermissionAnswer answer =
         has(name) ? engine::PermissionAnswer::Granted : engine::PermissionAnswer::Denied;

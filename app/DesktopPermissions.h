@@ -14,7 +14,8 @@ public:
     DesktopPermissions(engine::World& world, std::function<bool()> hasMicrophone)
         : world_(world), hasMicrophone_(std::move(hasMicrophone)) {}
     bool has(std::string_view name) const override;
-    void request(std::string name, engine::PermissionCallback done, engine::Component* owner = nullptr) override;
+    void request(std::string name, engine::PermissionCallback done,
+                 engine::Component* owner = nullptr) override;
 
 private:
     engine::World& world_;

@@ -15,6 +15,9 @@ constexpr int kReferenceSize = 64;
 // Rendered runs stay within these pixel sizes (larger texts are scaled up from the largest).
 constexpr int kMinPixelSize = 2;
 constexpr int kMaxPixelSize = 256;
+// Pixel sizes up to this are rendered exactly; larger ones in steps of kPixelStep.
+constexpr int kExactPixelSizes = 32;
+constexpr int kPixelStep = 4;
 // Open fonts kept (one per file and pixel size).
 constexpr size_t kMaxOpenFonts = 24;
 // Run textures unused for this many frames are released.
@@ -71,7 +74,8 @@ Fonts::Fonts(SDL_Renderer* renderer, std::filesystem::path contentDir)
     ready_ = true;
     engine::setTextMeasurer(
         [this](std::string_view run, float size, std::string_view font) { return measure(run, size, font); });
-    engine::setLineHeightMeasurer([this](float size, std::string_view font) { return lineHeightOf(size, font); });
+    engine::setLineHeightMeasurer(
+        [this](float size, std::string_view font) { return lineHeightOf(size, font); });
 }
 
 Fonts::~Fonts() {
@@ -172,7 +176,9 @@ FontMetrics Fonts::metrics(std::string_view fontName) {
 
 TextImage Fonts::render(std::string_view fontName, std::string_view run, int pixelSize) {
     if (!ready_ || run.empty()) return {};
-    const int px = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    // Sizes above the exact range come in steps, so a text that grows and shrinks reuses its renders.
+    int px = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    if (px > kExactPixelSizes) px = (px + kPixelStep / 2) / kPixelStep * kPixelStep;
     const std::string& file = fileFor(fontName);
     std::string key = file;
     key += '\0';

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
 
@@ -26,8 +27,9 @@ constexpr float kParticleSpeedMax = 3.0f;
 constexpr float kParticleLife = 1.1f;
 constexpr float kParticleRadius = 0.09f;
 constexpr float kParticleGravity = 2.5f;
-constexpr engine::Color kParticleColors[] = {engine::Color::rgba8(255, 221, 87), engine::Color::rgba8(255, 128, 171),
-                                             engine::Color::rgba8(120, 220, 255), engine::Color::rgba8(255, 255, 255)};
+constexpr engine::Color kParticleColors[] = {
+    engine::Color::rgba8(255, 221, 87), engine::Color::rgba8(255, 128, 171),
+    engine::Color::rgba8(120, 220, 255), engine::Color::rgba8(255, 255, 255)};
 // Texts smaller than this on screen are not rasterised.
 constexpr float kMinTextPixels = 1;
 
@@ -104,8 +106,9 @@ TextBlock FramePainter::paintText(const std::vector<engine::TextSpan>& spans, co
     return block;
 }
 
-void FramePainter::paintSliced(const TextureInfo& texture, const std::function<engine::Vec2(float, float)>& map,
-                               engine::Rect local, engine::SpriteBorder units, engine::SpriteBorder fractions,
+void FramePainter::paintSliced(const TextureInfo& texture,
+                               const std::function<engine::Vec2(float, float)>& map, engine::Rect local,
+                               engine::SpriteBorder units, engine::SpriteBorder fractions,
                                engine::Color color) {
     // Borders wider than the quad shrink in proportion, as a small button would.
     const float sx = units.left + units.right, sy = units.bottom + units.top;
@@ -125,7 +128,8 @@ void FramePainter::paintSliced(const TextureInfo& texture, const std::function<e
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            const Quad q{map(xs[i], ys[j]), map(xs[i + 1], ys[j]), map(xs[i + 1], ys[j + 1]), map(xs[i], ys[j + 1])};
+            const Quad q{map(xs[i], ys[j]), map(xs[i + 1], ys[j]), map(xs[i + 1], ys[j + 1]),
+                         map(xs[i], ys[j + 1])};
             const QuadUv uv{{{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}}};
             painter_.quad(texture.texture, q, uv, color);
         }
@@ -139,8 +143,9 @@ void FramePainter::paintLabel(const std::string& text, const Quad& q, float maxS
     const float natural = m.width(text, size);
     if (natural > w * 0.9f && natural > 0) size *= w * 0.9f / natural;
     TextBlockStyle style{.fontSize = size, .boxWidth = w, .boxHeight = h};
-    paintText({{text, std::nullopt, std::nullopt}}, {}, style,
-              [&](float x, float y) { return quadPoint(q, x / w, 1 - y / h); }, painter_.viewport().scale, color);
+    paintText(
+        {{text, std::nullopt, std::nullopt}}, {}, style,
+        [&](float x, float y) { return quadPoint(q, x / w, 1 - y / h); }, painter_.viewport().scale, color);
 }
 
 void FramePainter::paintMissingPicture(const Quad& q, engine::Color color) {
@@ -166,7 +171,8 @@ void FramePainter::paintWorld(engine::World& world) {
         for (int index : item.masks) {
             const engine::DrawItem& mask = items[static_cast<size_t>(index)];
             const auto c = mask.corners();
-            const Quad q{view_.toLogical(c[0]), view_.toLogical(c[1]), view_.toLogical(c[2]), view_.toLogical(c[3])};
+            const Quad q{view_.toLogical(c[0]), view_.toLogical(c[1]), view_.toLogical(c[2]),
+                         view_.toLogical(c[3])};
             engine::Rect r;
             if (isAxisAligned(q, &r)) {
                 painter_.setClip(r);
@@ -218,19 +224,26 @@ void FramePainter::paintSprite(const engine::DrawItem& item) {
     }
     if (!tex.texture) {
         // A UI image without a sprite on a world canvas is a plain rectangle of its colour.
-        if (item.sprite) paintMissingPicture(q, item.color);
-        else painter_.fill(q, item.color);
+        if (item.sprite)
+            paintMissingPicture(q, item.color);
+        else
+            painter_.fill(q, item.color);
         return;
     }
     if (item.drawMode == engine::SpriteDrawMode::Sliced && item.sprite) {
         const engine::Sprite& s = *item.sprite;
         const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
         const engine::SpriteBorder b = s.border;
-        const float pw = static_cast<float>(std::max(tex.width, 1)), ph = static_cast<float>(std::max(tex.height, 1));
-        const engine::Rect local{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y, item.size.x, item.size.y};
+        const float pw = static_cast<float>(std::max(tex.width, 1)),
+                    ph = static_cast<float>(std::max(tex.height, 1));
+        const engine::Rect local{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y, item.size.x,
+                                 item.size.y};
         paintSliced(
-            tex, [&](float x, float y) { return view_.toLogical(item.world.transformPoint({x, y, 0})); }, local,
-            {b.left / ppu, b.bottom / ppu, b.right / ppu, b.top / ppu},
+            tex,
+            [&](float x, float y) {
+                return view_.toLogical(item.world.transformPoint({x, y, 0}));
+            },
+            local, {b.left / ppu, b.bottom / ppu, b.right / ppu, b.top / ppu},
             {b.left / pw, b.bottom / ph, b.right / pw, b.top / ph}, item.color);
         return;
     }
@@ -299,7 +312,8 @@ void FramePainter::paintParticles(const engine::DrawItem& item) {
         const float angle = hashFraction(i, 2) * 2 * engine::kPi;
         const float speed = engine::lerpf(kParticleSpeedMin, kParticleSpeedMax, hashFraction(i, 3));
         const engine::Vec3 p{origin.x + std::cos(angle) * speed * age,
-                             origin.y + std::sin(angle) * speed * age - kParticleGravity * age * age / 2, origin.z};
+                             origin.y + std::sin(angle) * speed * age - kParticleGravity * age * age / 2,
+                             origin.z};
         engine::Color c = multiply(kParticleColors[i % 4], item.color);
         c.a *= 1 - t;
         painter_.disc(view_.toLogical(p), kParticleRadius * (1 - 0.5f * t) * view_.pixelsPerUnit(), c);
@@ -317,7 +331,9 @@ void FramePainter::paintWorldText(const engine::DrawItem& item) {
     const float pixelsPerUnit = up.length() * view_.pixelsPerUnit() * painter_.viewport().scale;
     paintText(
         item.spans, item.font, style,
-        [&](float x, float y) { return view_.toLogical(item.world.transformPoint({-w / 2 + x, h / 2 - y, 0})); },
+        [&](float x, float y) {
+            return view_.toLogical(item.world.transformPoint({-w / 2 + x, h / 2 - y, 0}));
+        },
         pixelsPerUnit, item.color);
 }
 

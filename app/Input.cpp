@@ -51,8 +51,10 @@ void InputRouter::release(engine::Vec2 screen) {
 }
 
 void InputRouter::key(const SDL_KeyboardEvent& k, bool down) {
-    if (down) keysDown_.insert(k.keysym.scancode);
-    else keysDown_.erase(k.keysym.scancode);
+    if (down)
+        keysDown_.insert(k.keysym.scancode);
+    else
+        keysDown_.erase(k.keysym.scancode);
     context_.world.system<engine::InputSystem>().setKeyHeld(!keysDown_.empty());
     if (!down) return;
     auto& ui = context_.world.system<engine::ui::UiSystem>();
@@ -116,7 +118,8 @@ void InputRouter::handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        const engine::Vec2 at = toScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+        const engine::Vec2 at =
+            toScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
         if (e.type == SDL_FINGERDOWN && !finger_ && !mouseDown_) {
             finger_ = e.tfinger.fingerId;
             press(at);

@@ -50,13 +50,17 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
         } else if (name == "--frames") {
             auto v = value();
             auto n = v ? parseNumber<int>(*v) : std::nullopt;
-            if (!n || *n < 1) r.error = "--frames needs a whole number of frames, at least 1";
-            else r.options.frames = *n;
+            if (!n || *n < 1)
+                r.error = "--frames needs a whole number of frames, at least 1";
+            else
+                r.options.frames = *n;
         } else if (name == "--seed") {
             auto v = value();
             auto n = v ? parseNumber<uint64_t>(*v) : std::nullopt;
-            if (!n) r.error = "--seed needs a whole number";
-            else r.options.seed = *n;
+            if (!n)
+                r.error = "--seed needs a whole number";
+            else
+                r.options.seed = *n;
         } else if (name == "--screenshot" || name == "--content" || name == "--scene") {
             auto v = value();
             if (!v || v->empty()) {
@@ -127,7 +131,8 @@ std::optional<std::string> contentBaseUrl(std::string_view value) {
         return url;
     }
     std::error_code ec;
-    if (value.empty() || !std::filesystem::is_directory(std::filesystem::path(value), ec)) return std::nullopt;
+    if (value.empty() || !std::filesystem::is_directory(std::filesystem::path(value), ec))
+        return std::nullopt;
     return fileUrlOf(std::filesystem::path(value));
 }
 

@@ -11,12 +11,20 @@ namespace {
 
 // Corners closer than this (in logical pixels) count as lying on one axis line.
 constexpr float kAxisTolerance = 0.5f;
+// Copies turned by less than this many degrees count as upright.
+constexpr double kUprightDegrees = 1e-3;
+// Narrowest source a clipped copy takes (see copy()).
+constexpr int kMinClippedTexels = 4;
+// Cosine below which two sides count as square to each other.
+constexpr float kRightAngle = 1e-3f;
 // Discs get one edge per this many output pixels of radius, within the bounds below.
 constexpr float kDiscPixelsPerEdge = 2;
 constexpr int kDiscMinEdges = 8;
 constexpr int kDiscMaxEdges = 48;
-// Joints of thinner lines need no round caps.
-constexpr float kMinJointPixels = 3;
+// Points closer than this (logical pixels) count as one.
+constexpr float kSamePoint = 1e-3f;
+// Mitres grow to at most this many half widths at sharp bends.
+constexpr float kMitreLimit = 2.5f;
 
 engine::Vec2 normalized(engine::Vec2 v) {
     const float len = v.length();
@@ -35,10 +43,10 @@ QuadUv uvOf(float u0, float v0Bottom, float u1, float v1Top) {
 
 bool isAxisAligned(const Quad& q, engine::Rect* out) {
     auto near = [](float a, float b) { return std::fabs(a - b) <= kAxisTolerance; };
-    const bool sidesFlat = near(q[0].y, q[1].y) && near(q[2].y, q[3].y) && near(q[1].x, q[2].x) &&
-                           near(q[3].x, q[0].x);
-    const bool sidesUpright = near(q[0].x, q[1].x) && near(q[2].x, q[3].x) && near(q[1].y, q[2].y) &&
-                              near(q[3].y, q[0].y);
+    const bool sidesFlat =
+        near(q[0].y, q[1].y) && near(q[2].y, q[3].y) && near(q[1].x, q[2].x) && near(q[3].x, q[0].x);
+    const bool sidesUpright =
+        near(q[0].x, q[1].x) && near(q[2].x, q[3].x) && near(q[1].y, q[2].y) && near(q[3].y, q[0].y);
     if (!sidesFlat && !sidesUpright) return false;
     if (out) {
         float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
@@ -81,8 +89,62 @@ void Painter::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vert
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
+bool Painter::copy(SDL_Texture* texture, const Quad& corners, const QuadUv& uv, engine::Color color) {
+    // Only upright rectangles of the texture (rows down, columns right) have a source rectangle.
+    if (uv[0].x != uv[3].x || uv[1].x != uv[2].x || uv[0].y != uv[1].y || uv[2].y != uv[3].y ||
+        uv[0].x >= uv[1].x || uv[3].y >= uv[0].y)
+        return false;
+    const engine::Vec2 ll = viewport_.toOutput(corners[0]), lr = viewport_.toOutput(corners[1]);
+    const engine::Vec2 ur = viewport_.toOutput(corners[2]), ul = viewport_.toOutput(corners[3]);
+    const engine::Vec2 across = lr - ll, up = ul - ll;
+    const float w = across.length(), h = up.length();
+    if (w <= 0 || h <= 0) return true;
+    const engine::Vec2 far = ll + across + up;
+    const bool rectangle = std::fabs(across.x * up.x + across.y * up.y) <= kRightAngle * w * h &&
+                           (far - ur).length() <= kAxisTolerance;
+    if (!rectangle) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{static_cast<int>(std::lround(uv[0].x * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(uv[3].y * static_cast<float>(th))),
+                       static_cast<int>(std::lround((uv[1].x - uv[0].x) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((uv[0].y - uv[3].y) * static_cast<float>(th)))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    // SDL's software copy clips a stretched source of a few texels down to nothing; triangles clip right.
+    if (clip_ && (src.w < kMinClippedTexels || src.h < kMinClippedTexels)) return false;
+    const engine::Vec2 centre = (ll + ur) * 0.5f;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    const double angle = std::atan2(across.y, across.x) * 180.0 / engine::kPi;
+    if (std::fabs(angle) < kUprightDegrees) {
+        // Whole-pixel edges, so neighbouring pieces (sliced cells, text runs) neither overlap nor gap.
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
+    // Output rows run down, so an unmirrored quad turns from `across` to `up` anticlockwise (negative cross).
+    const bool mirrored = across.x * up.y - across.y * up.x > 0;
+    const engine::Color32 c = engine::toColor32(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void Painter::quad(SDL_Texture* texture, const Quad& corners, const QuadUv& uv, engine::Color color) {
     if (color.a <= 0) return;
+    // Rectangles go through the texture copy, which samples exactly; other shapes through triangles.
+    if (texture && copy(texture, corners, uv, color)) return;
+    engine::Rect box;
+    if (!texture && isAxisAligned(corners, &box)) {
+        const engine::Color32 c = engine::toColor32(color);
+        const engine::Vec2 topLeft = viewport_.toOutput({box.x, box.y + box.height});
+        const SDL_FRect r{topLeft.x, topLeft.y, box.width * viewport_.scale, box.height * viewport_.scale};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
     std::vector<SDL_Vertex> v;
     v.reserve(4);
     for (int i = 0; i < 4; ++i)
@@ -97,38 +159,58 @@ void Painter::outline(const Quad& corners, float width, engine::Color color) {
 
 void Painter::polyline(const std::vector<engine::Vec2>& points, const std::vector<float>& widths,
                        const std::vector<engine::Color>& colors, bool loop) {
-    const size_t n = points.size();
-    if (n < 2 || widths.size() != n || colors.size() != n) return;
+    if (widths.size() != points.size() || colors.size() != points.size()) return;
+    // Repeated points have no direction: keep the first of each run.
+    std::vector<size_t> keep;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (keep.empty() || (points[i] - points[keep.back()]).length() > kSamePoint) keep.push_back(i);
+    if (loop && keep.size() > 2 && (points[keep.back()] - points[keep.front()]).length() <= kSamePoint)
+        keep.pop_back();
+    const size_t n = keep.size();
+    if (n < 2) return;
+    auto at = [&](size_t k) { return points[keep[k]]; };
+
+    // One left and one right vertex per point, on the mitre of its two segments, so the strip has no
+    // overlaps (translucent lines stay even) and no gaps at bends.
     std::vector<SDL_Vertex> v;
+    v.reserve(n * 2);
+    for (size_t k = 0; k < n; ++k) {
+        const bool hasPrev = k > 0 || loop, hasNext = k + 1 < n || loop;
+        const engine::Vec2 dPrev = hasPrev ? normalized(at(k) - at((k + n - 1) % n)) : engine::Vec2{};
+        const engine::Vec2 dNext = hasNext ? normalized(at((k + 1) % n) - at(k)) : engine::Vec2{};
+        const engine::Vec2 nPrev{-dPrev.y, dPrev.x}, nNext{-dNext.y, dNext.x};
+        engine::Vec2 m = hasPrev && hasNext ? normalized(nPrev + nNext) : (hasPrev ? nPrev : nNext);
+        float stretch = 1;
+        if (hasPrev && hasNext) {
+            if (m.length() == 0) m = nPrev; // a full turn back
+            const float c = m.x * nNext.x + m.y * nNext.y;
+            stretch = 1 / std::max(c, 1 / kMitreLimit);
+        }
+        const float half = widths[keep[k]] / 2 * stretch;
+        const engine::Color color = colors[keep[k]];
+        v.push_back(vertex(at(k) + m * half, {0, 0}, color));
+        v.push_back(vertex(at(k) - m * half, {0, 0}, color));
+    }
     std::vector<int> idx;
     const size_t segments = loop ? n : n - 1;
-    for (size_t i = 0; i < segments; ++i) {
-        const size_t j = (i + 1) % n;
-        const engine::Vec2 d = normalized(points[j] - points[i]);
-        const engine::Vec2 normal{-d.y, d.x};
-        const int base = static_cast<int>(v.size());
-        v.push_back(vertex(points[i] + normal * (widths[i] / 2), {0, 0}, colors[i]));
-        v.push_back(vertex(points[i] - normal * (widths[i] / 2), {0, 0}, colors[i]));
-        v.push_back(vertex(points[j] - normal * (widths[j] / 2), {0, 0}, colors[j]));
-        v.push_back(vertex(points[j] + normal * (widths[j] / 2), {0, 0}, colors[j]));
-        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    for (size_t k = 0; k < segments; ++k) {
+        const int a = static_cast<int>(2 * k), b = static_cast<int>(2 * ((k + 1) % n));
+        idx.insert(idx.end(), {a, a + 1, b + 1, a, b + 1, b});
     }
     geometry(nullptr, v, idx);
-    // Round joints, so bends have no notches.
-    for (size_t i = loop ? 0 : 1; i < (loop ? n : n - 1); ++i)
-        if (widths[i] * viewport_.scale >= kMinJointPixels) disc(points[i], widths[i] / 2, colors[i]);
 }
 
 void Painter::disc(engine::Vec2 centre, float radius, engine::Color color) {
     if (radius <= 0 || color.a <= 0) return;
-    const int edges =
-        std::clamp(static_cast<int>(radius * viewport_.scale / kDiscPixelsPerEdge), kDiscMinEdges, kDiscMaxEdges);
+    const int edges = std::clamp(static_cast<int>(radius * viewport_.scale / kDiscPixelsPerEdge),
+                                 kDiscMinEdges, kDiscMaxEdges);
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     v.push_back(vertex(centre, {0, 0}, color));
     for (int i = 0; i <= edges; ++i) {
         const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(edges);
-        v.push_back(vertex({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, {0, 0}, color));
+        v.push_back(
+            vertex({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, {0, 0}, color));
         if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
     }
     geometry(nullptr, v, idx);

@@ -60,7 +60,10 @@ public:
     std::optional<engine::Rect> clip() const { return clip_; }
 
 private:
-    void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // Draw a textured rectangle by a rotated copy; false when the quad or its window is no rectangle.
+    bool copy(SDL_Texture* texture, const Quad& corners, const QuadUv& uv, engine::Color color);
+    void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices);
     SDL_Vertex vertex(engine::Vec2 logical, engine::Vec2 uv, engine::Color color) const;
 
     SDL_Renderer* renderer_;

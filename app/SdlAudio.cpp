@@ -98,7 +98,8 @@ int MixerBackend::freeChannel() {
         }
     if (static_cast<int>(channelVoice_.size()) < kMaxChannels) {
         const int before = static_cast<int>(channelVoice_.size());
-        channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(std::min(before * 2, kMaxChannels))), 0);
+        channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(std::min(before * 2, kMaxChannels))),
+                             0);
         // Reallocating keeps the playing channels; re-attach their voices.
         for (auto& [id, v] : voices_)
             if (v.channel >= 0 && v.channel < static_cast<int>(channelVoice_.size()))
@@ -106,8 +107,9 @@ int MixerBackend::freeChannel() {
         return before;
     }
     // Every channel is busy: the oldest voice gives way.
-    auto oldest = std::min_element(voices_.begin(), voices_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.started < b.second.started; });
+    auto oldest = std::min_element(voices_.begin(), voices_.end(), [](const auto& a, const auto& b) {
+        return a.second.started < b.second.started;
+    });
     if (oldest == voices_.end()) return -1;
     const int ch = oldest->second.channel;
     release(oldest->first, true);
@@ -123,7 +125,8 @@ void MixerBackend::release(engine::VoiceId voice, bool halt) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     const int ch = it->second.channel;
-    if (ch >= 0 && ch < static_cast<int>(channelVoice_.size()) && channelVoice_[static_cast<size_t>(ch)] == voice) {
+    if (ch >= 0 && ch < static_cast<int>(channelVoice_.size()) &&
+        channelVoice_[static_cast<size_t>(ch)] == voice) {
         if (halt) Mix_HaltChannel(ch);
         channelVoice_[static_cast<size_t>(ch)] = 0;
     }
@@ -235,7 +238,8 @@ void SdlMicrophone::close(Recording& r) {
     r.id = 0;
 }
 
-engine::AudioClipPtr SdlMicrophone::start(std::string_view device, bool loop, int lengthSeconds, int frequency) {
+engine::AudioClipPtr SdlMicrophone::start(std::string_view device, bool loop, int lengthSeconds,
+                                          int frequency) {
     if (lengthSeconds < 1 || lengthSeconds > engine::kMaxRecordingSeconds || frequency < 1 ||
         frequency > engine::kMaxRecordingFrequency)
         return nullptr;
@@ -290,7 +294,8 @@ void SdlMicrophone::pump() {
         const Uint32 bytes = SDL_GetQueuedAudioSize(r.id);
         if (bytes < sizeof(float)) continue;
         buffer.resize(bytes / sizeof(float));
-        const Uint32 got = SDL_DequeueAudio(r.id, buffer.data(), static_cast<Uint32>(buffer.size() * sizeof(float)));
+        const Uint32 got =
+            SDL_DequeueAudio(r.id, buffer.data(), static_cast<Uint32>(buffer.size() * sizeof(float)));
         std::vector<float>& data = r.clip->samples.data;
         const auto frames = static_cast<int64_t>(data.size());
         for (Uint32 i = 0; i < got / sizeof(float); ++i) {

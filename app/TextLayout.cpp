@@ -51,7 +51,8 @@ float spanSize(const std::vector<engine::TextSpan>& spans, int s, float base) {
 }
 
 // Break one logical line into drawn lines no wider than `width` where blanks allow.
-std::vector<std::vector<Piece>> wrapLine(const std::vector<Piece>& line, const std::vector<engine::TextSpan>& spans,
+std::vector<std::vector<Piece>> wrapLine(const std::vector<Piece>& line,
+                                         const std::vector<engine::TextSpan>& spans,
                                          const TextBlockStyle& style, const FontMetrics& m) {
     std::vector<std::vector<Piece>> out(1);
     float used = 0;
@@ -73,7 +74,8 @@ std::vector<std::vector<Piece>> wrapLine(const std::vector<Piece>& line, const s
         }
         const bool leadingBlankOfWrappedLine = blank && out.size() > 1 && out.back().empty();
         if (!leadingBlankOfWrappedLine) {
-            out.back().insert(out.back().end(), line.begin() + static_cast<long>(i), line.begin() + static_cast<long>(j));
+            out.back().insert(out.back().end(), line.begin() + static_cast<long>(i),
+                              line.begin() + static_cast<long>(j));
             used += w;
         }
         i = j;
@@ -114,7 +116,9 @@ TextBlock layoutText(const std::vector<engine::TextSpan>& spans, const TextBlock
                 runs.back().text += p.text;
                 continue;
             }
-            runs.push_back({.text = p.text});
+            TextRun r;
+            r.text = p.text;
+            runs.push_back(std::move(r));
             runSpan.push_back(p.span);
         }
         float height = 0, ascent = 0, x = 0;

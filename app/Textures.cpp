@@ -27,8 +27,8 @@ TextureInfo TextureCache::upload(const engine::Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
         return {};
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
     if (!t) {
         engine::Log::warning(std::string("textures: cannot make a texture: ") + SDL_GetError());
         return {};
@@ -52,7 +52,6 @@ TextureInfo TextureCache::image(const std::shared_ptr<const engine::Image>& imag
         Entry e;
         e.info = upload(*image);
         e.image = image;
-        e.fromImage = true;
         it = images_.emplace(image.get(), e).first;
     }
     it->second.lastUsed = frame_;

@@ -42,7 +42,6 @@ private:
     struct Entry {
         TextureInfo info;
         std::weak_ptr<const engine::Image> image; // for picture textures: gone when the picture is
-        bool fromImage = false;
         uint64_t lastUsed = 0;
     };
     TextureInfo upload(const engine::Image& image);

@@ -84,11 +84,12 @@ void FramePainter::paintUiImage(const engine::ui::UiDrawItem& item, const Quad& 
         const engine::Sprite& s = *item.sprite;
         const float k = kReferencePixelsPerUnit / (s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100);
         const engine::SpriteBorder b = s.border;
-        const float pw = static_cast<float>(std::max(tex.width, 1)), ph = static_cast<float>(std::max(tex.height, 1));
+        const float pw = static_cast<float>(std::max(tex.width, 1)),
+                    ph = static_cast<float>(std::max(tex.height, 1));
         paintSliced(
             tex, [&](float x, float y) { return quadPoint(q, (x - r.x) / r.width, (y - r.y) / r.height); }, r,
-            {b.left * k, b.bottom * k, b.right * k, b.top * k}, {b.left / pw, b.bottom / ph, b.right / pw, b.top / ph},
-            item.color);
+            {b.left * k, b.bottom * k, b.right * k, b.top * k},
+            {b.left / pw, b.bottom / ph, b.right / pw, b.top / ph}, item.color);
         return;
     }
     case engine::ui::ImageType::Filled: {
@@ -105,10 +106,12 @@ void FramePainter::paintUiImage(const engine::ui::UiDrawItem& item, const Quad& 
         if (w > 0 && h > 0) {
             if (w / h > aspect) {
                 const float part = aspect * h / w;
-                painter_.quad(tex.texture, subQuad(q, (1 - part) / 2, 0, (1 + part) / 2, 1), kFullUv, item.color);
+                painter_.quad(tex.texture, subQuad(q, (1 - part) / 2, 0, (1 + part) / 2, 1), kFullUv,
+                              item.color);
             } else {
                 const float part = w / aspect / h;
-                painter_.quad(tex.texture, subQuad(q, 0, (1 - part) / 2, 1, (1 + part) / 2), kFullUv, item.color);
+                painter_.quad(tex.texture, subQuad(q, 0, (1 - part) / 2, 1, (1 + part) / 2), kFullUv,
+                              item.color);
             }
         }
         return;
@@ -181,8 +184,9 @@ void FramePainter::paintLoneCaret(engine::World& world) {
         break;
     }
     auto map = [&](float px, float py) { return quadPoint(q, px / w, 1 - py / h); };
-    painter_.fill({map(x, top + lineH), map(x + kCaretWidth, top + lineH), map(x + kCaretWidth, top), map(x, top)},
-                  text->color());
+    painter_.fill(
+        {map(x, top + lineH), map(x + kCaretWidth, top + lineH), map(x + kCaretWidth, top), map(x, top)},
+        text->color());
 }
 
 } // namespace app

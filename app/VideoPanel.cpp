@@ -4,9 +4,11 @@
 #include "app/FramePainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/video/LocalVideoPlayer.h"
 #include "engine/video/StreamingVideoPlayer.h"
 #include "engine/video/VideoSystem.h"
+
+// LocalVideoPlayer.h needs the streaming player complete.
+#include "engine/video/LocalVideoPlayer.h"
 
 namespace app {
 
@@ -67,8 +69,8 @@ void FramePainter::paintVideoFallback(engine::World& world) {
             }
     if (!shown || !isRunning(shown->state)) return;
     const engine::Vec2 logical = painter_.viewport().logical;
-    const engine::Rect r{logical.x - kPanelMargin - kPanelSize.x, logical.y - kPanelMargin - kPanelSize.y, kPanelSize.x,
-                         kPanelSize.y};
+    const engine::Rect r{logical.x - kPanelMargin - kPanelSize.x, logical.y - kPanelMargin - kPanelSize.y,
+                         kPanelSize.x, kPanelSize.y};
     paintVideoPlaceholder(*shown, idle, quadOf(r));
 }
 
@@ -89,9 +91,11 @@ void FramePainter::paintVideoPlaceholder(const engine::VideoPlaceholder& p, bool
     }
     const std::string caption = p.caption.empty() ? std::string(engine::stateText(p.state)) : p.caption;
     paintLabel(caption, subQuad(q, 0.04f, 0.78f, 0.96f, 0.96f), kCaptionSize, kPanelText);
-    if (idleLoop) paintLabel("idle loop", subQuad(q, 0.04f, 0.2f, 0.96f, 0.3f), kLabelSize, kPanelDim);
+    if (idleLoop)
+        paintLabel("idle loop", subQuad(q, 0.04f, 0.2f, 0.96f, 0.3f), kLabelSize, kPanelDim);
     else if (p.state != engine::VideoState::Playing)
-        paintLabel(std::string(engine::stateText(p.state)), subQuad(q, 0.04f, 0.2f, 0.96f, 0.3f), kLabelSize, kPanelDim);
+        paintLabel(std::string(engine::stateText(p.state)), subQuad(q, 0.04f, 0.2f, 0.96f, 0.3f), kLabelSize,
+                   kPanelDim);
     // The progress bar along the bottom.
     painter_.fill(subQuad(q, 0.06f, 0.08f, 0.94f, 0.13f), kTrack);
     const float progress = static_cast<float>(std::clamp(p.progress, 0.0, 1.0));

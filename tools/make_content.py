@@ -36,10 +36,14 @@ WORDS = [
     ("sun", "sun", "mặt trời", "star", (255, 170, 0)),
     ("house", "house", "ngôi nhà", "house", (170, 80, 50)),
     ("boat", "boat", "con thuyền", "crescent", (90, 90, 200)),
+    ("cow", "cow", "con bò", "square", (120, 120, 120)),
+    ("duck", "duck", "con vịt", "diamond", (240, 200, 60)),
 ]
 LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
-                  "lib-animals": ["cat", "dog", "fish", "bird"],
+                  "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck"],
                   "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"]}
+# The sounds animals of the library make (their objectSound), spoken.
+ANIMAL_SOUNDS = {"cat": "meow meow", "dog": "woof woof", "bird": "tweet tweet", "cow": "moo", "duck": "quack quack"}
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -81,6 +85,8 @@ def inside(shape, x, y):
         return (abs(x) < 0.55 and -0.7 < y < 0.1) or (y >= 0.1 and abs(x) < (0.8 - y) * 0.9)
     if shape == "rect":
         return True
+    if shape == "ring":
+        return 0.62 < r < 0.86
     return False
 
 
@@ -125,12 +131,23 @@ def wav_bytes(frames, rate=RATE):
     return buf.getvalue()
 
 
+def streamed_wav(data):
+    """espeak-ng streams its WAV to stdout with a placeholder length in the header (hours of sound); rewrite it
+    with the length of the samples it holds."""
+    at = data.find(b"data")
+    if data[:4] != b"RIFF" or at < 0:
+        return data
+    rate = struct.unpack("<I", data[24:28])[0]
+    frames = data[at + 8:]
+    return wav_bytes(frames[:len(frames) // 2 * 2], rate)
+
+
 def spoken_wav(text, voice):
     """The text spoken by espeak-ng; a short tone when espeak-ng is missing."""
     try:
         out = subprocess.run(["espeak-ng", "-v", voice, "-s", "140", "--stdout", text], check=True,
                              capture_output=True).stdout
-        return out
+        return streamed_wav(out)
     except (OSError, subprocess.CalledProcessError):
         return tone_wav([(440, 0.3), (550, 0.3)])
 
@@ -202,8 +219,12 @@ def library_bundles():
         for key in keys:
             _, eng, vi, _, _ = next(w for w in WORDS if w[0] == key)
             image, vl, en = word_assets(b, key)
+            sound = ""
+            if key in ANIMAL_SOUNDS:
+                sound = key + "_sound"
+                b.audio(sound, spoken_wav(ANIMAL_SOUNDS[key], "en"))
             items.append({"keyName": key, "VIName": vi, "EngName": eng, "IndoName": eng,
-                          "wordSoundVI": vl, "wordSoundEng": en, "objectSound": "", "image": image,
+                          "wordSoundVI": vl, "wordSoundEng": en, "objectSound": sound, "image": image,
                           "listSoundByOrder": [], "templateObjects": []})
         b.json("DataLibrary", {"items": items})
         b.close()
@@ -231,6 +252,13 @@ def game(code):
     return register
 
 
+def data_game(code, params, levels):
+    """A DataGame whose template also carries the level sets: the registry hands a template builder only its
+    parameters, so the controller reads its levels from there."""
+    return {"template": code, "templateParams": {**params, "ViLevel": levels["vi"], "EngLevel": levels["eng"]},
+            "ViLevel": levels["vi"], "EngLevel": levels["eng"]}
+
+
 def card_template_assets(b):
     b.image("card-back", picture("rect", (70, 110, 200), border=((255, 255, 255, 255), 6)))
     b.image("card-face", picture("rect", (250, 250, 245), border=((70, 110, 200, 255), 6)))
@@ -250,7 +278,7 @@ def game_a1(b):
         for amount, cards, key in ((6, 2, "apple"), (12, 3, "cat"), (20, 4, "star")):
             recs.append({**videos(b, "a1", lang), "amount": amount, "amountCard": cards, "cardName": key})
         levels[lang] = {"num": recs}
-    return {"template": "A1", "templateParams": params, "ViLevel": levels["vi"], "EngLevel": levels["eng"]}
+    return data_game("A1", params, levels)
 
 
 @game("A1Z")
@@ -265,7 +293,91 @@ def game_a1z(b):
             recs.append({**videos(b, "a1z", lang), "level": n + 1, "amount": amount, "amountCard": cards,
                          "pic": key, "sound": key + ("_vl" if lang == "vi" else "_eng")})
         levels[lang] = {"num": recs}
-    return {"template": "A1Z", "templateParams": params, "ViLevel": levels["vi"], "EngLevel": levels["eng"]}
+    return data_game("A1Z", params, levels)
+
+
+@game("INTRO_GAME")
+def game_intro(b):
+    backgrounds = []
+    for n, colour in enumerate(((255, 236, 200), (210, 240, 255), (225, 250, 215))):
+        name = "intro-bg-%d" % (n + 1)
+        b.image(name, picture("rect", colour))
+        backgrounds.append(name)
+    b.image("intro-record", picture("circle", (230, 40, 40)))
+    prompts = {"ClipPreRecordEng": [], "ClipPreRecordVi": []}
+    for field, voice, texts in (("ClipPreRecordEng", "en", ["Now you say it", "Your turn, say the word"]),
+                                ("ClipPreRecordVi", "vi", ["Bây giờ con nói theo nhé", "Đến lượt con rồi"])):
+        for n, text in enumerate(texts):
+            name = "prompt-%s-%d" % (voice, n + 1)
+            b.audio(name, spoken_wav(text, voice))
+            prompts[field].append(name)
+    params = {"backgrounds": backgrounds, "recordIcon": "intro-record", **prompts}
+    levels = {}
+    for lang in ("vi", "eng"):
+        levels[lang] = {"level": [{**videos(b, "intro", lang), "key": key} for key in ("apple", "cat", "sun")]}
+    return data_game("INTRO_GAME", params, levels)
+
+
+def appear_sounds(b, prefix):
+    """Two short rising chimes a game picks its appear sound from."""
+    names = []
+    for n, notes in enumerate(([(700, 0.08), (940, 0.12)], [(620, 0.08), (880, 0.12)])):
+        name = "%s-appear-%d" % (prefix, n + 1)
+        b.audio(name, tone_wav(notes))
+        names.append(name)
+    return names
+
+
+def backdrops(b, prefix, colours):
+    names = []
+    for n, colour in enumerate(colours):
+        name = "%s-bg-%d" % (prefix, n + 1)
+        b.image(name, picture("rect", colour))
+        names.append(name)
+    return names
+
+
+def per_language(b, code, records):
+    """The same records for both content languages, each with its language's videos."""
+    return {lang: {"data": [{**videos(b, code, lang), **r} for r in records]} for lang in ("vi", "eng")}
+
+
+@game("B70")
+def game_b70(b):
+    b.image("b70-cell", picture("rect", (250, 190, 70), border=((200, 120, 30, 255), 8)))
+    b.image("b70-frame", picture("rect", (90, 70, 60)))
+    params = {"cell": "b70-cell", "boardFrame": "b70-frame", "appearSounds": appear_sounds(b, "b70")}
+    return data_game("B70", params, per_language(b, "b70", [{"genNum": n} for n in (4, 6, 9, 12)]))
+
+
+@game("B59")
+def game_b59(b):
+    b.image("b59-tv", picture("rect", (60, 60, 70), border=((20, 20, 20, 255), 10)))
+    params = {"backgrounds": backdrops(b, "b59", ((225, 240, 255), (255, 240, 220))), "tv": "b59-tv",
+              "appearSounds": appear_sounds(b, "b59")}
+    keys = ("apple", "ball", "star", "car")
+    return data_game("B59", params, per_language(b, "b59", [{"imgNameKey": k} for k in keys]))
+
+
+@game("B60")
+def game_b60(b):
+    b.image("b60-frame", picture("none", (0, 0, 0), border=((60, 110, 200, 255), 10)))
+    b.image("b60-patch", picture("rect", (255, 255, 255)))
+    params = {"backgrounds": backdrops(b, "b60", ((235, 250, 235), (250, 235, 245))), "frame": "b60-frame",
+              "patch": "b60-patch", "appearSounds": appear_sounds(b, "b60")}
+    keys = ("flower", "house", "sun")
+    return data_game("B60", params, per_language(b, "b60", [{"imgKey": k} for k in keys]))
+
+
+@game("B61")
+def game_b61(b):
+    b.image("b61-bush", picture("dots", (40, 140, 50)))
+    b.audio("b61-rustle", tone_wav([(180, 0.1), (150, 0.1), (200, 0.1), (140, 0.15)], 0.3))
+    params = {"backgrounds": backdrops(b, "b61", ((220, 245, 210), (245, 240, 200))), "bush": "b61-bush",
+              "rustle": "b61-rustle"}
+    trios = (("dog", "cat", "bird"), ("cat", "cow", "duck"), ("duck", "dog", "cow"))
+    records = [{"answerNameKey": a, "wrongAnswer1": w1, "wrongAnswer2": w2} for a, w1, w2 in trios]
+    return data_game("B61", params, per_language(b, "b61", records))
 
 
 def game_bundles(only=None):
@@ -308,10 +420,12 @@ def lesson_sets():
     lessons = os.path.join(APP, "lessons")
     os.makedirs(lessons, exist_ok=True)
     games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("A1", 2), ("A1Z", 2), ("A1", 3), ("A1Z", 3)]
+    # Lessons per age: enough at age 5 to fill eight map segments.
+    counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
         for lang in ("vi", "eng"):
             entries = []
-            for n in range(6):
+            for n in range(counts[age]):
                 a, b = games[n % len(games)], games[(n + 1) % len(games)]
                 entries.append({"name": "Lesson %d" % (n + 1), "banner": "",
                                 "lessonList": [{"gameType": a[0], "level": a[1], "staticPos": False},
@@ -323,10 +437,34 @@ def lesson_sets():
                 f.write("\n")
 
 
+def menu_pictures():
+    """Pictures of the menu screens and the lesson map; the menu draws plain rectangles for any left out."""
+    menu = os.path.join(APP, "menu")
+    os.makedirs(menu, exist_ok=True)
+    violet, pale = (178, 1, 222), (200, 170, 215)
+    pictures = {
+        "point-locked": ("circle", (170, 170, 170)), "point-open": ("circle", (255, 160, 40)),
+        "point-chosen": ("ring", (255, 255, 255)), "star": ("star", (255, 215, 0)),
+        "ship": ("crescent", (200, 60, 60)), "map-end": ("triangle", (60, 160, 60)),
+        "planet-0": ("circle", (150, 110, 220)), "planet-1": ("diamond", (90, 200, 160)),
+        "planet-2": ("star", (250, 130, 170)), "planet-3": ("dots", (110, 160, 240)),
+        "btn-play": ("circle", (60, 180, 75)), "btn-album": ("square", (250, 140, 40)),
+        "btn-back": ("diamond", (250, 140, 40)), "bar-pointer": ("triangle", violet),
+    }
+    for name, shape in (("home", "house"), ("library", "square"), ("more", "diamond"), ("settings", "star"),
+                        ("account", "circle"), ("profile", "dots")):
+        pictures["bar-" + name] = (shape, pale)
+        pictures["bar-%s-on" % name] = (shape, violet)
+    for name, (shape, colour) in pictures.items():
+        with open(os.path.join(menu, name + ".png"), "wb") as f:
+            f.write(picture(shape, colour))
+
+
 if __name__ == "__main__":
     os.makedirs(BUNDLES, exist_ok=True)
     blocks = library_bundles()
     game_bundles()
     app_files(blocks)
     lesson_sets()
+    menu_pictures()
     print("content written to", OUT)

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc == 4 && (image->width != std::atoi(argv[2]) || image->height != std::atoi(argv[3]))) {
-        std::fprintf(stderr, "%s: %dx%d, expected %sx%s\n", argv[1], image->width, image->height, argv[2], argv[3]);
+        std::fprintf(stderr, "%s: %dx%d, expected %sx%s\n", argv[1], image->width, image->height, argv[2],
+                     argv[3]);
         return 1;
     }
     std::set<uint32_t> colours;

@@ -29,11 +29,6 @@ const ContentSettings& contentSettings() {
     return none;
 }
 
-// A load that gave no usable bundle or asset: a bundle already taken is let go again.
-void logAssetFailure(const std::string& bundleName, const std::string& why) {
-    engine::Log::warning("get bundle " + bundleName + " failed: " + why);
-}
-
 } // namespace
 
 // Marks a bundle as being fetched by this manager until the fetch has its reply (or its routine ends).
@@ -65,10 +60,7 @@ std::string AssetBundleManager::KIBO_BASE_URL() {
 }
 
 void AssetBundleManager::awake() {
-    engine::GameObject* root = gameObject();
-    while (root->parent())
-        root = root->parent();
-    if (engine::World* w = world()) w->keepAcrossScenes(root);
+    keepAcrossScenes(*this);
 }
 
 bool AssetBundleManager::isLoaded(const std::string& bundleName) const {
@@ -139,39 +131,39 @@ void AssetBundleManager::release(const engine::BundlePtr& bundle) {
     bundle->unload(true);
 }
 
-engine::Routine AssetBundleManager::GetBundleLibraryFromCacheOrDownload(std::string bundleName,
-                                                                        LibraryCallback callBack) {
+engine::Routine AssetBundleManager::fetchAsset(std::string bundleName, bool showOverlay,
+                                               const char* assetName, AssetReader read) {
     engine::Ref<AssetBundleManager> self(this);
     engine::BundlePtr bundle;
-    co_await fetch(bundleName, true, bundle);
+    co_await fetch(bundleName, showOverlay, bundle);
+    if (!bundle) co_return;
+    std::string error = std::string("no ") + assetName + " asset";
+    std::optional<engine::Json> json = bundle->loadJson(assetName);
+    if (json && read(*json, BundleAssets(*bundle), &error)) co_return;
+    engine::Log::warning("get bundle " + bundleName + " failed: " + error);
+    if (self) self->release(bundle);
+}
+
+engine::Routine AssetBundleManager::GetBundleLibraryFromCacheOrDownload(std::string bundleName,
+                                                                        LibraryCallback callBack) {
     std::shared_ptr<KiboLibrary> library;
-    if (bundle) {
-        std::string error = "no DataLibrary asset";
-        if (std::optional<engine::Json> json = bundle->loadJson(DATA_LIBRARY))
-            library = readLibrary(*json, gameRegistry(), BundleAssets(*bundle), &error);
-        if (!library) {
-            logAssetFailure(bundleName, error);
-            if (self) self->release(bundle);
-        }
-    }
+    co_await fetchAsset(bundleName, true, DATA_LIBRARY,
+                        [&](const engine::Json& json, const AssetResolver& assets, std::string* error) {
+                            library = readLibrary(json, gameRegistry(), assets, error);
+                            return library != nullptr;
+                        });
     const bool ok = library != nullptr;
     if (callBack) callBack(ok, std::move(library));
 }
 
-engine::Routine AssetBundleManager::GetBundleGameFromCacheOrDownload(std::string bundleName, GameCallback callBack) {
-    engine::Ref<AssetBundleManager> self(this);
-    engine::BundlePtr bundle;
-    co_await fetch(bundleName, true, bundle);
+engine::Routine AssetBundleManager::GetBundleGameFromCacheOrDownload(std::string bundleName,
+                                                                     GameCallback callBack) {
     std::shared_ptr<engine::GameObject> templateObject;
-    if (bundle) {
-        std::string error = "no DataGame asset";
-        if (std::optional<engine::Json> json = bundle->loadJson(DATA_GAME))
-            templateObject = readGameTemplate(*json, gameRegistry(), BundleAssets(*bundle), &error);
-        if (!templateObject) {
-            logAssetFailure(bundleName, error);
-            if (self) self->release(bundle);
-        }
-    }
+    co_await fetchAsset(bundleName, true, DATA_GAME,
+                        [&](const engine::Json& json, const AssetResolver& assets, std::string* error) {
+                            templateObject = readGameTemplate(json, gameRegistry(), assets, error);
+                            return templateObject != nullptr;
+                        });
     const bool ok = templateObject != nullptr;
     if (callBack) callBack(ok, std::move(templateObject));
 }
@@ -179,19 +171,13 @@ engine::Routine AssetBundleManager::GetBundleGameFromCacheOrDownload(std::string
 engine::Routine AssetBundleManager::GetBundleGameLevelFromCacheOrDownload(std::string bundleName,
                                                                           LevelCallback callBack,
                                                                           bool isCallLoadingCanvas) {
-    engine::Ref<AssetBundleManager> self(this);
-    engine::BundlePtr bundle;
-    co_await fetch(bundleName, isCallLoadingCanvas, bundle);
     std::shared_ptr<KiboAbstractLevel> levels;
-    if (bundle) {
-        std::string error = "no DataGame asset";
-        if (std::optional<engine::Json> json = bundle->loadJson(DATA_GAME))
-            levels = readLevelSet(*json, LanguageScript::current(), gameRegistry(), BundleAssets(*bundle), &error);
-        if (!levels) {
-            logAssetFailure(bundleName, error);
-            if (self) self->release(bundle);
-        }
-    }
+    co_await fetchAsset(bundleName, isCallLoadingCanvas, DATA_GAME,
+                        [&](const engine::Json& json, const AssetResolver& assets, std::string* error) {
+                            levels =
+                                readLevelSet(json, LanguageScript::current(), gameRegistry(), assets, error);
+                            return levels != nullptr;
+                        });
     const bool ok = levels != nullptr;
     if (callBack) callBack(ok, std::move(levels));
 }

@@ -9,6 +9,8 @@
 
 #include "engine/content/Bundle.h"
 #include "engine/core/Routine.h"
+#include "engine/data/Json.h"
+#include "framework/core/AssetResolver.h"
 #include "framework/core/KiboAbstractLevel.h"
 #include "framework/core/KiboLibraryItem.h"
 #include "framework/core/Singleton.h"
@@ -70,7 +72,12 @@ public:
 
 private:
     struct FlightMark;
+    // Reads a data asset; false (with the reason) when it holds nothing usable.
+    using AssetReader = std::function<bool(const engine::Json&, const AssetResolver&, std::string* error)>;
     engine::Routine fetch(std::string bundleName, bool showOverlay, engine::BundlePtr& out);
+    // Fetch, then read the named asset; a bundle whose asset does not read is let go again.
+    engine::Routine fetchAsset(std::string bundleName, bool showOverlay, const char* assetName,
+                               AssetReader read);
     void release(const engine::BundlePtr& bundle);
 
     // Bundles being fetched: a second load of one waits for the first to end.

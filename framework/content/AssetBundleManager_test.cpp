@@ -4,10 +4,10 @@
 #include "framework/core/LanguageScript.h"
 
 using namespace kibo;
-using kibo::testing::ContentWorld;
 using engine::testing::FakeBundle;
 using engine::testing::FakeBundleReply;
 using engine::testing::LogRecorder;
+using kibo::testing::ContentWorld;
 
 namespace {
 
@@ -107,7 +107,8 @@ TEST_F(Bundles, EveryFailedReplyCallsBackOnceWithTheOverlayDown) {
         {"server error", FakeBundleReply::httpStatus(500), 5, false, " not success"},
         {"no connection", FakeBundleReply::connectionFailure(), 5, true, "system error happen"},
         {"not a bundle", FakeBundleReply::invalid(), 5, false, " not success"},
-        {"never answers", FakeBundleReply::never(), settings.requestTimeoutSeconds + 1, true, "system error happen"},
+        {"never answers", FakeBundleReply::never(), settings.requestTimeoutSeconds + 1, true,
+         "system error happen"},
     };
     int bundle = 0;
     for (const Case& c : cases) {

@@ -54,7 +54,8 @@ std::optional<GAME_TYPE> dataGameType(const engine::Json& dataGame, std::string*
     return type;
 }
 
-std::shared_ptr<engine::GameObject> readGameTemplate(const engine::Json& dataGame, const GameRegistry& registry,
+std::shared_ptr<engine::GameObject> readGameTemplate(const engine::Json& dataGame,
+                                                     const GameRegistry& registry,
                                                      const AssetResolver& assets, std::string* error) {
     std::optional<GAME_TYPE> type = dataGameType(dataGame, error);
     if (!type) return nullptr;
@@ -67,12 +68,14 @@ std::shared_ptr<engine::GameObject> readGameTemplate(const engine::Json& dataGam
     const engine::Json* params = engine::findMember(dataGame, "templateParams");
     std::shared_ptr<engine::GameObject> root =
         entry->buildTemplate(params && params->is_object() ? *params : kNoParams, assets);
-    if (!root) setError(error, "the template builder of " + std::string(gameTypeName(*type)) + " made nothing");
+    if (!root)
+        setError(error, "the template builder of " + std::string(gameTypeName(*type)) + " made nothing");
     return root;
 }
 
-std::shared_ptr<KiboAbstractLevel> readLevelSet(const engine::Json& dataGame, Lang lang, const GameRegistry& registry,
-                                                const AssetResolver& assets, std::string* error) {
+std::shared_ptr<KiboAbstractLevel> readLevelSet(const engine::Json& dataGame, Lang lang,
+                                                const GameRegistry& registry, const AssetResolver& assets,
+                                                std::string* error) {
     std::optional<GAME_TYPE> type = dataGameType(dataGame, error);
     if (!type) return nullptr;
     const GameRegistry::Entry* entry = registry.find(*type);
@@ -112,7 +115,8 @@ std::shared_ptr<KiboLibrary> readLibrary(const engine::Json& dataLibrary, const 
     auto library = std::make_shared<KiboLibrary>();
     for (const auto& item : *items)
         if (item.is_object())
-            library->items.push_back(std::make_shared<const KiboLibraryItem>(readItem(item, registry, assets)));
+            library->items.push_back(
+                std::make_shared<const KiboLibraryItem>(readItem(item, registry, assets)));
     return library;
 }
 

@@ -31,12 +31,15 @@ private:
 // The game code named by a "DataGame" document, or none (with the reason in `error`).
 std::optional<GAME_TYPE> dataGameType(const engine::Json& dataGame, std::string* error = nullptr);
 // The game's template built by its registered builder, or null (with the reason in `error`).
-std::shared_ptr<engine::GameObject> readGameTemplate(const engine::Json& dataGame, const GameRegistry& registry,
-                                                     const AssetResolver& assets, std::string* error = nullptr);
+std::shared_ptr<engine::GameObject> readGameTemplate(const engine::Json& dataGame,
+                                                     const GameRegistry& registry,
+                                                     const AssetResolver& assets,
+                                                     std::string* error = nullptr);
 // One level set of a "DataGame" document: "ViLevel" for Vietnamese content, "EngLevel" otherwise; null
 // (with the reason in `error`) when the game is unknown or the set is missing.
-std::shared_ptr<KiboAbstractLevel> readLevelSet(const engine::Json& dataGame, Lang lang, const GameRegistry& registry,
-                                                const AssetResolver& assets, std::string* error = nullptr);
+std::shared_ptr<KiboAbstractLevel> readLevelSet(const engine::Json& dataGame, Lang lang,
+                                                const GameRegistry& registry, const AssetResolver& assets,
+                                                std::string* error = nullptr);
 // The whole "DataGame" asset; a missing level set reads as null, an unknown game or template as none.
 std::optional<KiboGameData> readGameData(const engine::Json& dataGame, const GameRegistry& registry,
                                          const AssetResolver& assets, std::string* error = nullptr);

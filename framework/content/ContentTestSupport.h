@@ -31,7 +31,8 @@ struct ContentWorld : ::testing::Test {
     engine::testing::FakePlatform fake{world};
     engine::Platform platform = fake.platform();
     engine::testing::TempDirectory cacheDir;
-    std::shared_ptr<engine::testing::FakeBundleSource> source = std::make_shared<engine::testing::FakeBundleSource>();
+    std::shared_ptr<engine::testing::FakeBundleSource> source =
+        std::make_shared<engine::testing::FakeBundleSource>();
     GameRegistry registry;
     ContentSettings settings{kServer};
     LoadingScript* overlay = nullptr;
@@ -59,7 +60,9 @@ struct ContentWorld : ::testing::Test {
         source->add(at, std::move(bundle));
     }
     // A new object with a Host to run routines on.
-    Host* host(std::string name = "host") { return world.createObject(std::move(name))->addComponent<Host>(); }
+    Host* host(std::string name = "host") {
+        return world.createObject(std::move(name))->addComponent<Host>();
+    }
     // Toasts on screen.
     int toastsShown() const { return toasts->gameObject()->childCount(); }
     // Whether the overlay is down with every start matched by an end.

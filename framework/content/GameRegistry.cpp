@@ -7,8 +7,18 @@ namespace kibo {
 
 void GameRegistry::add(GAME_TYPE type, TemplateBuilder buildTemplate, LevelReader readLevels) {
     if (entries_.count(type))
-        engine::Log::warning("GameRegistry: " + std::string(gameTypeName(type)) + " registered again; replaced");
+        engine::Log::warning("GameRegistry: " + std::string(gameTypeName(type)) +
+                             " registered again; replaced");
     entries_[type] = Entry{std::move(buildTemplate), std::move(readLevels)};
+}
+
+void GameRegistry::add(GAME_TYPE type, PlainTemplateBuilder buildTemplate, LevelReader readLevels) {
+    TemplateBuilder builder;
+    if (buildTemplate)
+        builder = [plain = std::move(buildTemplate)](const engine::Json& params, const AssetResolver&) {
+            return plain(params);
+        };
+    add(type, std::move(builder), std::move(readLevels));
 }
 
 const GameRegistry::Entry* GameRegistry::find(GAME_TYPE type) const {

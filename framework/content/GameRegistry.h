@@ -19,22 +19,27 @@ class GameRegistry {
 public:
     // Builds the game's template tree (made with GameObject::makeTemplate) from the bundle's parameters;
     // pictures and clips the parameters name come from `assets` (the game bundle's).
-    using TemplateBuilder = std::function<std::shared_ptr<engine::GameObject>(const engine::Json& templateParams,
-                                                                              const AssetResolver& assets)>;
+    using TemplateBuilder = std::function<std::shared_ptr<engine::GameObject>(
+        const engine::Json& templateParams, const AssetResolver& assets)>;
     // Reads one level set of the game from its JSON object.
-    using LevelReader =
-        std::function<std::shared_ptr<KiboAbstractLevel>(const engine::Json& levels, const AssetResolver& assets)>;
+    using LevelReader = std::function<std::shared_ptr<KiboAbstractLevel>(const engine::Json& levels,
+                                                                         const AssetResolver& assets)>;
     // Makes a template tree described as data in a bundle (library items' template objects).
-    using ObjectReader =
-        std::function<std::shared_ptr<engine::GameObject>(const engine::Json& description, const AssetResolver& assets)>;
+    using ObjectReader = std::function<std::shared_ptr<engine::GameObject>(const engine::Json& description,
+                                                                           const AssetResolver& assets)>;
 
     struct Entry {
         TemplateBuilder buildTemplate;
         LevelReader readLevels;
     };
 
+    // A builder that needs no bundle assets.
+    using PlainTemplateBuilder =
+        std::function<std::shared_ptr<engine::GameObject>(const engine::Json& templateParams)>;
+
     // Register a game code (a later add of the same code replaces it, logged).
     void add(GAME_TYPE type, TemplateBuilder buildTemplate, LevelReader readLevels);
+    void add(GAME_TYPE type, PlainTemplateBuilder buildTemplate, LevelReader readLevels);
     // The entry of a code, or nullptr.
     const Entry* find(GAME_TYPE type) const;
     // Registered codes in code order.
@@ -42,17 +47,19 @@ public:
 
     // The level reader of a level-set type, made with `args` (LevelSet<R>("num") for another array name).
     template <class Level, class... Args> static LevelReader levelReader(Args... args) {
-        return [=](const engine::Json& json, const AssetResolver& assets) -> std::shared_ptr<KiboAbstractLevel> {
-            auto level = std::make_shared<Level>(args...);
-            level->read(json, assets);
-            return level;
-        };
+        return
+            [=](const engine::Json& json, const AssetResolver& assets) -> std::shared_ptr<KiboAbstractLevel> {
+                auto level = std::make_shared<Level>(args...);
+                level->read(json, assets);
+                return level;
+            };
     }
 
     // Use `reader` for template objects described as data.
     void setObjectReader(ObjectReader reader) { objectReader_ = std::move(reader); }
     // A template object described as data; without a reader, an empty template named after its "name".
-    std::shared_ptr<engine::GameObject> readObject(const engine::Json& description, const AssetResolver& assets) const;
+    std::shared_ptr<engine::GameObject> readObject(const engine::Json& description,
+                                                   const AssetResolver& assets) const;
 
 private:
     std::map<GAME_TYPE, Entry> entries_;

@@ -78,8 +78,8 @@ engine::Routine LibraryManager::GetLibraryItems(std::vector<std::string> keyList
             engine::Log::warning("LibraryManager: no bundle holds the key " + keyList[i]);
         else if (self && self->gameObject()->activeInHierarchy()) {
             // The load runs on the library manager: when the game goes first, it still ends and unloads.
-            engine::RoutineHandle load = self->startRoutine(
-                self->fetchItem(*bundleNames[i], keyList[i], [slot](LibraryItemPtr item) { *slot = std::move(item); }));
+            engine::RoutineHandle load = self->startRoutine(self->fetchItem(
+                *bundleNames[i], keyList[i], [slot](LibraryItemPtr item) { *slot = std::move(item); }));
             co_await load;
         }
         items.push_back(std::move(*slot));

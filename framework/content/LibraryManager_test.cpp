@@ -4,17 +4,23 @@
 #include "framework/content/ContentTestSupport.h"
 
 using namespace kibo;
-using kibo::testing::ContentWorld;
 using engine::testing::FakeBundle;
 using engine::testing::FakeBundleReply;
 using engine::testing::LogRecorder;
+using kibo::testing::ContentWorld;
 
 namespace {
 
 engine::Json item(const std::string& key) {
-    return engine::Json{{"keyName", key},         {"VIName", key + " vi"},    {"EngName", key},
-                        {"IndoName", key},        {"wordSoundVI", key + "_vl"}, {"wordSoundEng", key + "_eng"},
-                        {"objectSound", ""},      {"image", key},             {"listSoundByOrder", {key + "_vl", "gone"}},
+    return engine::Json{{"keyName", key},
+                        {"VIName", key + " vi"},
+                        {"EngName", key},
+                        {"IndoName", key},
+                        {"wordSoundVI", key + "_vl"},
+                        {"wordSoundEng", key + "_eng"},
+                        {"objectSound", ""},
+                        {"image", key},
+                        {"listSoundByOrder", {key + "_vl", "gone"}},
                         {"templateObjects", engine::Json::array({{{"name", key + " path"}}})}};
 }
 
@@ -82,7 +88,7 @@ TEST_F(Library, ListLoadsEachKnownKeyInOrderAndGivesNullWhereNoRecordCame) {
     EXPECT_EQ(got[0]->keyName, "Cat");
     EXPECT_EQ(got[1], nullptr);
     EXPECT_EQ(got[2]->keyName, "dog");
-    EXPECT_EQ(got[3], nullptr); // indexed, but the bundle lacks it
+    EXPECT_EQ(got[3], nullptr);                // indexed, but the bundle lacks it
     EXPECT_EQ(loadsOf("lib-animals", log), 3); // one load per known key, none for "nokey"
     EXPECT_EQ(source->fetches().size(), 1u);
     AssetBundleManager* bundles = AssetBundleManager::Instance();
@@ -127,7 +133,8 @@ TEST_F(Library, ALookUpWhoseRequesterIsDestroyedFirstNeverCallsBack) {
     source->script(url("lib-animals"), FakeBundleReply::serve(2));
     int listCalls = 0, itemCalls = 0;
     kibo::testing::Host* game = host("game");
-    game->startRoutine(library->GetLibraryItems({"cat", "dog"}, [&](std::vector<LibraryItemPtr>) { ++listCalls; }));
+    game->startRoutine(
+        library->GetLibraryItems({"cat", "dog"}, [&](std::vector<LibraryItemPtr>) { ++listCalls; }));
     library->GetLibraryItem(game, "dog", [&](LibraryItemPtr) { ++itemCalls; });
     world.step();
     world.destroy(game->gameObject());

@@ -8,6 +8,11 @@
 namespace kibo {
 
 void LanguageScript::SetAppLanguage(Lang language) {
+    if (!langFromInt(static_cast<int>(language))) {
+        engine::Log::warning("LanguageScript: " + std::to_string(static_cast<int>(language)) +
+                             " is not a language; not set");
+        return;
+    }
     currLearningLanguage = language;
     engine::Log::info("Set Language " + std::string(langName(language)));
     prefs().setInt(PrefKeys::LANGUAGE, static_cast<int>(language));
@@ -32,7 +37,8 @@ void LanguageScript::awake() {
     if (store.hasKey(PrefKeys::LANGUAGE)) {
         stored = langFromInt(store.getInt(PrefKeys::LANGUAGE, -1));
         // A value that is no language (or not an integer) is never kept: the device decides instead.
-        if (!stored) engine::Log::warning("LanguageScript: stored language is not a language; using the device's");
+        if (!stored)
+            engine::Log::warning("LanguageScript: stored language is not a language; using the device's");
     }
     SetAppLanguage(stored.value_or(languageForDevice(device.isIndonesian(), device.isVietnamese())));
 }

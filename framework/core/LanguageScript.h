@@ -17,7 +17,8 @@ public:
     // The learning language, read directly by games and screens.
     Lang currLearningLanguage = Lang::VI;
 
-    // Set the learning language, log "Set Language <name>" and store it under "language".
+    // Set the learning language, log "Set Language <name>" and store it under "language" (a value that is
+    // no language is refused, logged).
     void SetAppLanguage(Lang language);
     // The learning language of the scene's instance (English without a world).
     static Lang current();

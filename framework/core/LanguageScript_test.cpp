@@ -22,16 +22,18 @@ struct Stored {
 };
 
 Lang deviceRule(DeviceLanguage d) {
-    return d == DeviceLanguage::Indonesian ? Lang::INDO : d == DeviceLanguage::Vietnamese ? Lang::VI : Lang::ENG;
+    return d == DeviceLanguage::Indonesian   ? Lang::INDO
+           : d == DeviceLanguage::Vietnamese ? Lang::VI
+                                             : Lang::ENG;
 }
 
 } // namespace
 
 TEST(LanguageScript, StartTableOfStoredValueAndDeviceLanguage) {
-    const Stored stored[] = {{"none", std::nullopt}, {"VI", 1},       {"ENG", 4},         {"INDO", 5},
-                             {"zero", 0},            {"other", 7},    {"text", 4, true}};
-    const DeviceLanguage devices[] = {DeviceLanguage::Vietnamese, DeviceLanguage::Indonesian, DeviceLanguage::English,
-                                      DeviceLanguage::Other};
+    const Stored stored[] = {{"none", std::nullopt}, {"VI", 1},        {"ENG", 4}, {"INDO", 5}, {"zero", 0},
+                             {"other", 7},           {"text", 4, true}};
+    const DeviceLanguage devices[] = {DeviceLanguage::Vietnamese, DeviceLanguage::Indonesian,
+                                      DeviceLanguage::English, DeviceLanguage::Other};
     for (const Stored& s : stored) {
         for (DeviceLanguage device : devices) {
             SCOPED_TRACE(std::string(s.label) + " on device " + std::to_string(static_cast<int>(device)));
@@ -58,7 +60,8 @@ TEST(LanguageScript, StartTableOfStoredValueAndDeviceLanguage) {
             EXPECT_EQ(script->currLearningLanguage, expected);
             EXPECT_EQ(store.getInt(PrefKeys::LANGUAGE, -1), static_cast<int>(expected));
             EXPECT_TRUE(log.contains("Set Language " + std::string(langName(expected))));
-            EXPECT_EQ(fake.localization->language(), device == DeviceLanguage::Vietnamese ? "Vietnamese" : "English");
+            EXPECT_EQ(fake.localization->language(),
+                      device == DeviceLanguage::Vietnamese ? "Vietnamese" : "English");
         }
     }
 }
@@ -69,6 +72,10 @@ TEST(LanguageScript, SetAppLanguageStoresAndTheNextSceneInstanceReadsIt) {
     world.provide<engine::Preferences>(&store);
     LanguageScript* first = LanguageScript::Instance();
     first->SetAppLanguage(Lang::INDO);
+    EXPECT_EQ(store.getInt(PrefKeys::LANGUAGE), 5);
+
+    first->SetAppLanguage(static_cast<Lang>(2)); // no member: refused
+    EXPECT_EQ(first->currLearningLanguage, Lang::INDO);
     EXPECT_EQ(store.getInt(PrefKeys::LANGUAGE), 5);
 
     world.destroy(first->gameObject());

@@ -68,10 +68,7 @@ void LoadingScript::awake() {
     OnLoadingDone.add([this] { ended(); }, this);
     loadCallCount = 0;
     loadDoneCallCount = 0;
-    engine::GameObject* root = gameObject();
-    while (root->parent())
-        root = root->parent();
-    if (engine::World* w = world()) w->keepAcrossScenes(root);
+    keepAcrossScenes(*this);
 }
 
 void LoadingScript::remapReferences(const engine::Remap& r) {

@@ -22,6 +22,14 @@ template <class T> std::string typeShortName() {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+// Move the root of the component's object to the objects kept across scene changes.
+inline void keepAcrossScenes(engine::Component& component) {
+    engine::GameObject* root = component.gameObject();
+    while (root && root->parent())
+        root = root->parent();
+    if (engine::World* w = component.world()) w->keepAcrossScenes(root);
+}
+
 // Derive managers as `class X : public engine::Cloneable<X, Singleton<X>>`.
 template <class T> class Singleton : public engine::Component {
 public:

@@ -17,7 +17,8 @@ template <class T> void randomKeyOrder(std::vector<T>& list, engine::Rng& rng) {
     keyed.reserve(list.size());
     for (auto& item : list)
         keyed.emplace_back(rng.index(n), std::move(item));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int i = 0; i < n; ++i)
         list[static_cast<size_t>(i)] = std::move(keyed[static_cast<size_t>(i)].second);
 }

@@ -5,9 +5,12 @@ namespace kibo {
 ClipPtr wordSound(const KiboLibraryItem* item, Lang lang, IndoWord indo) {
     if (!item) return nullptr;
     switch (lang) {
-    case Lang::ENG: return item->wordSoundEng;
-    case Lang::VI: return item->wordSoundVI;
-    case Lang::INDO: return indo == IndoWord::Vietnamese ? item->wordSoundVI : nullptr;
+    case Lang::ENG:
+        return item->wordSoundEng;
+    case Lang::VI:
+        return item->wordSoundVI;
+    case Lang::INDO:
+        return indo == IndoWord::Vietnamese ? item->wordSoundVI : nullptr;
     }
     return nullptr;
 }
@@ -15,9 +18,12 @@ ClipPtr wordSound(const KiboLibraryItem* item, Lang lang, IndoWord indo) {
 std::string writtenWord(const KiboLibraryItem* item, Lang lang) {
     if (!item) return {};
     switch (lang) {
-    case Lang::VI: return item->VIName;
-    case Lang::INDO: return item->IndoName;
-    case Lang::ENG: break;
+    case Lang::VI:
+        return item->VIName;
+    case Lang::INDO:
+        return item->IndoName;
+    case Lang::ENG:
+        break;
     }
     return item->EngName;
 }

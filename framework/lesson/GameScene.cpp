@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "framework/content/LibraryManager.h"
+#include "framework/core/CustomToast.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/lesson/GameSceneManager.h"
 #include "framework/lesson/GamesController.h"
@@ -97,6 +98,7 @@ void buildGameScene(engine::World& world, const GameSceneContent& content) {
     videoCamera->addComponent<engine::Camera>()->setEnabled(false); // the desktop draws the panel itself
 
     world.createObject("LanguageScript")->addComponent<LanguageScript>();
+    CustomToast::create(world);
     world.createObject("LibraryManager")->addComponent<LibraryManager>(content.libraryIndex);
     if (!sceneInstance<CongratScript>()) CongratScript::create(world);
 

@@ -1,6 +1,7 @@
 #include "framework/lesson/GameSceneManager.h"
 
 #include "framework/lesson/KiboGameManager.h"
+#include "framework/lesson/SceneInstance.h"
 #include "framework/sound/SoundManager.h"
 
 namespace kibo {
@@ -11,7 +12,8 @@ void GameSceneManager::SetupSound() {
 
 void GameSceneManager::start() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameMusic();
-    bool debug = KiboGameManager::Exists() && KiboGameManager::Instance()->isDebugModeEnable;
+    KiboGameManager* runner = sceneInstance<KiboGameManager>();
+    bool debug = runner && runner->isDebugModeEnable;
     for (auto* o : {obj1.get(), obj2.get()})
         if (o) o->setActive(debug);
 }

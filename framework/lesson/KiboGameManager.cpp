@@ -176,7 +176,8 @@ void KiboGameManager::DownloadDataDone() {
         if (contractListener) contractListener->onDownloadDataDone(false);
         return;
     }
-    if (isGameDataDownloaded) {
+    // Past creation the report has been made (the flag is cleared while the next game loads).
+    if (stage_ != GameStage::Created || isGameDataDownloaded) {
         engine::Log::warning("DownloadDataDone again for the same game; ignored");
         if (contractListener) contractListener->onDownloadDataDone(false);
         return;
@@ -199,7 +200,7 @@ void KiboGameManager::SetupCurrentGame() {
     if (deferredDone_ && serial == gameSerial_ && stage_ == GameStage::Playing) {
         deferredDone_ = false;
         engine::Log::warning("DoneGame came before SetupGame; honoured now");
-        DoneGame(kGameWon, deferredCheer_);
+        acceptEnd(deferredCheer_, DoneGameOutcome::Honoured);
     }
 }
 
@@ -233,10 +234,14 @@ void KiboGameManager::DoneGame(int index, bool isPlayingCherringSound) {
         if (contractListener) contractListener->onDoneGame(index, isPlayingCherringSound, DoneGameOutcome::Ignored);
         return;
     }
+    acceptEnd(isPlayingCherringSound, DoneGameOutcome::Accepted);
+}
+
+void KiboGameManager::acceptEnd(bool cheer, DoneGameOutcome outcome) {
     stage_ = GameStage::Won;
-    if (contractListener) contractListener->onDoneGame(index, isPlayingCherringSound, DoneGameOutcome::Accepted);
+    if (contractListener) contractListener->onDoneGame(kGameWon, cheer, outcome);
     if (isCallFromLibraryView) storeProgress();
-    CongratScript::Instance()->PlayCongratAnim(isPlayingCherringSound);
+    CongratScript::Instance()->PlayCongratAnim(cheer);
 }
 
 void KiboGameManager::storeProgress() {

@@ -30,6 +30,7 @@ enum class GameStage {
 enum class DoneGameOutcome {
     Accepted, // the game's end: progress and congratulation
     Deferred, // before SetupGame: honoured right after SetupGame
+    Honoured, // the deferred end, taken right after SetupGame (not a call of the game)
     Ignored,  // a second end report, or no game to end
     Debug,    // another index: the debug setting of library progress
 };
@@ -137,6 +138,7 @@ private:
     void loadFailed();
     void endLesson();
     void storeProgress();
+    void acceptEnd(bool cheer, DoneGameOutcome outcome);
     engine::Routine loadMenu();
 
     GameStage stage_ = GameStage::None;

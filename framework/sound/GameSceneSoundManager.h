@@ -10,7 +10,8 @@
 namespace kibo {
 
 // Armed once per game when its intro ends; the first touch, mouse press or key disarms it for that game.
-class GameSceneSoundManager : public engine::Cloneable<GameSceneSoundManager, Singleton<GameSceneSoundManager>> {
+class GameSceneSoundManager
+    : public engine::Cloneable<GameSceneSoundManager, Singleton<GameSceneSoundManager>> {
 public:
     // Seconds of quiet after the tutorial before the prompt plays.
     static constexpr double kAfterTutorialSeconds = 5;

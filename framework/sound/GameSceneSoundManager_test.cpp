@@ -43,7 +43,8 @@ struct IdlePrompt : ::testing::Test {
 TEST_F(IdlePrompt, PlaysOnceAtTheTutorialLengthPlusFiveSeconds) {
     arm();
     ASSERT_TRUE(world.runUntil([&] { return prompts() > 0; }, 30));
-    EXPECT_NEAR(world.time() - armedAt, kTutorial + GameSceneSoundManager::kAfterTutorialSeconds, TestWorld::kStep);
+    EXPECT_NEAR(world.time() - armedAt, kTutorial + GameSceneSoundManager::kAfterTutorialSeconds,
+                TestWorld::kStep);
     EXPECT_FALSE(idle->isStartCountingAfk);
     world.advance(30);
     EXPECT_EQ(prompts(), 1);

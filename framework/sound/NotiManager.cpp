@@ -22,8 +22,9 @@ engine::Notification NotiManager::makeReminder(Lang lang, std::chrono::system_cl
     return n;
 }
 
-std::chrono::system_clock::time_point NotiManager::nextReminderTime(std::chrono::system_clock::time_point now,
-                                                                    std::chrono::system_clock::time_point todayAt) {
+std::chrono::system_clock::time_point
+NotiManager::nextReminderTime(std::chrono::system_clock::time_point now,
+                              std::chrono::system_clock::time_point todayAt) {
     return todayAt > now ? todayAt : todayAt + kOneDay;
 }
 

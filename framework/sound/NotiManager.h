@@ -14,8 +14,10 @@ class NotiManager : public engine::Cloneable<NotiManager> {
 public:
     static constexpr const char* titleVi = "Kibo";
     static constexpr const char* titleEng = "Kibo";
-    static constexpr const char* content_Vi = "Đã đến giờ học rồi! Các con mở ứng dụng Kibo để học cùng cô nhé!";
-    static constexpr const char* content_ENG = "It's time to study! Please open Kibo application to study right now!";
+    static constexpr const char* content_Vi =
+        "Đã đến giờ học rồi! Các con mở ứng dụng Kibo để học cùng cô nhé!";
+    static constexpr const char* content_ENG =
+        "It's time to study! Please open Kibo application to study right now!";
     // The reminder's channel.
     static constexpr const char* kChannelId = "01";
     // The hour of the daily reminder, local time.
@@ -24,8 +26,9 @@ public:
     // The reminder for a learning language, first fired at `firstFire` and then every day.
     static engine::Notification makeReminder(Lang lang, std::chrono::system_clock::time_point firstFire);
     // The first 20:00 still to come after `now`: today's, or tomorrow's once today's has passed.
-    static std::chrono::system_clock::time_point nextReminderTime(std::chrono::system_clock::time_point now,
-                                                                  std::chrono::system_clock::time_point todayAt);
+    static std::chrono::system_clock::time_point
+    nextReminderTime(std::chrono::system_clock::time_point now,
+                     std::chrono::system_clock::time_point todayAt);
 
     // Registers the channel and sends the reminder on the first start.
     void awake() override;

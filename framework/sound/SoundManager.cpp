@@ -6,6 +6,7 @@
 #include "framework/core/LanguageScript.h"
 #include "framework/core/PrefKeys.h"
 #include "framework/core/PrefsExtra.h"
+#include "framework/core/Singleton.h"
 
 namespace kibo {
 namespace {
@@ -87,10 +88,7 @@ void SoundManager::awake() {
     if (!currBGM && !MusicSource.empty()) currBGM = MusicSource.front();
     ChangeSoundVolume();
     ChangeEffectVolume();
-    engine::GameObject* root = gameObject();
-    while (root->parent())
-        root = root->parent();
-    if (engine::World* w = world()) w->keepAcrossScenes(root);
+    keepAcrossScenes(*this);
 }
 
 void SoundManager::update() {

@@ -60,7 +60,8 @@ void ChoseLessonPoint::OnThisPointClick() {
     ChoseLessonScript* map = choseLesScr.get();
     // One hand-over at a time: a second tap while the first lesson is on its way changes nothing.
     if (!map || map->isHandingOver()) return;
-    if (engine::GameObject* label = num.get()) label->transform().setLocalScale({kTappedNumberScale, kTappedNumberScale, kTappedNumberScale});
+    if (engine::GameObject* label = num.get())
+        label->transform().setLocalScale({kTappedNumberScale, kTappedNumberScale, kTappedNumberScale});
     map->SelectAPointMove(this, index, true);
     prefs().setString(currentLessonMapKeys().lastLesson, LessonName);
     map->SaveState(LessonName);

@@ -32,6 +32,20 @@ std::vector<std::string> learnedNames(bool signedIn, const LessonMapKeys& keys) 
     return names;
 }
 
+// Move a UI object under `parent`, keeping its place on screen. Its anchored position is worked out for the
+// new parent here: a reparented rect would otherwise keep an offset measured in its old parent's space.
+void reparentKeepingPlace(engine::GameObject& obj, engine::GameObject& parent) {
+    const engine::Vec3 world = obj.transform().position();
+    obj.setParent(&parent, false);
+    auto& rt = engine::ui::RectTransform::of(obj);
+    rt.setAnchoredPosition({0, 0});
+    rt.apply();
+    const engine::Vec3 delta = parent.transform().inverseTransformPoint(world) -
+                               parent.transform().inverseTransformPoint(obj.transform().position());
+    rt.setAnchoredPosition({delta.x, delta.y});
+    rt.apply();
+}
+
 } // namespace
 
 void ChoseLessonScript::awake() {
@@ -118,9 +132,10 @@ void ChoseLessonScript::Setup(const KiboLessonInfo& lesson) {
         const engine::Vec3 p = tile->transform().localPosition();
         tile->transform().setLocalPosition({kSegmentSpacing * static_cast<float>(i), p.y, 0});
     }
-    // The content is sized here rather than by a layout pass, so a map built while hidden scrolls right.
+    // Sized and placed here rather than by a layout pass, so a map built while hidden is right at once.
     if (engine::GameObject* c = content.get())
         engine::ui::RectTransform::of(*c).setWidth(kSegmentSpacing * static_cast<float>(segments));
+    engine::ui::RectTransform::of(*copy).applyTree();
 
     for (int k = 0; k < static_cast<int>(lessonPoint.size()); ++k) {
         ChoseLessonPoint* point = lessonPoint[k].get();
@@ -169,7 +184,8 @@ void ChoseLessonScript::writeCounter() {
 
 engine::Routine ChoseLessonScript::DelaySetParent() {
     co_await engine::wait(kSetParentDelaySeconds);
-    if (engine::GameObject* p = progress.get(); p && content) p->setParent(content.get(), true);
+    if (engine::GameObject* scroll = currScroll.get()) engine::ui::RectTransform::of(*scroll).applyTree();
+    if (engine::GameObject* p = progress.get(); p && content) reparentKeepingPlace(*p, *content);
     const LessonMapKeys keys = currentLessonMapKeys();
     if (prefs().hasKey(keys.screenPos)) LoadState(keys.screenPosState);
 }
@@ -178,10 +194,17 @@ void ChoseLessonScript::LoadState(int state) {
     float x = 0;
     engine::Preferences& store = prefs();
     switch (state) {
-    case 3: x = store.getFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS); break;
-    case 2: x = store.getFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_ENG_NO_LOGIN_SCREEN_POS); break;
-    case 1: x = store.getFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_VI_NO_LOGIN_SCREEN_POS); break;
-    default: break;
+    case 3:
+        x = store.getFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS);
+        break;
+    case 2:
+        x = store.getFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_ENG_NO_LOGIN_SCREEN_POS);
+        break;
+    case 1:
+        x = store.getFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_VI_NO_LOGIN_SCREEN_POS);
+        break;
+    default:
+        break;
     }
     if (engine::GameObject* c = content.get()) {
         const engine::Vec3 p = c->transform().position();

@@ -41,22 +41,24 @@ void rewardSignedIn(ViewManager& vm, const std::string& name, std::shared_ptr<Lo
     }
     engine::Ref<ViewManager> menu(&vm);
     user->CheckGetMedal(name, DBCallback(&vm, [menu, name, load](bool ok, const std::string& reply) {
-        load->end();
-        if (!ok || !medalMissing(reply)) return;
-        menu->Show(menu->rewardMedalView.get(), false);
-        DBUser* creator = dbUser();
-        if (!creator) return;
-        creator->CreateNewMedal(name, DBCallback(menu.get(), [menu](bool created, const std::string& answer) {
-            auto parsed = ServerReply::parse(answer);
-            if (created && parsed && parsed->isSuccess()) {
-                finishLessonReward(*menu);
-                return;
-            }
-            // A refused or failed creation earns nothing; the child is not left on the medal screen.
-            engine::Log::warning("lesson reward: the medal was not created");
-            menu->Show<homeScript>(false);
-        }));
-    }));
+                            load->end();
+                            if (!ok || !medalMissing(reply)) return;
+                            menu->Show(menu->rewardMedalView.get(), false);
+                            DBUser* creator = dbUser();
+                            if (!creator) return;
+                            creator->CreateNewMedal(
+                                name, DBCallback(menu.get(), [menu](bool created, const std::string& answer) {
+                                    auto parsed = ServerReply::parse(answer);
+                                    if (created && parsed && parsed->isSuccess()) {
+                                        finishLessonReward(*menu);
+                                        return;
+                                    }
+                                    // A refused or failed creation earns nothing; the child is not left on
+                                    // the medal screen.
+                                    engine::Log::warning("lesson reward: the medal was not created");
+                                    menu->Show<homeScript>(false);
+                                }));
+                        }));
 }
 
 } // namespace

@@ -28,10 +28,14 @@ LessonSetChoice lessonSetFor(int age, Lang lang) {
 
 std::string gradeLetter(int age, Lang lang) {
     switch (lessonSetFor(age, lang).age) {
-    case 4: return "B";
-    case 5: return "C";
-    case 6: return "D";
-    default: return "A";
+    case 4:
+        return "B";
+    case 5:
+        return "C";
+    case 6:
+        return "D";
+    default:
+        return "A";
     }
 }
 
@@ -41,8 +45,8 @@ const char* learnedListKey(Lang lang) {
 
 LessonMapKeys lessonMapKeys(bool signedIn, Lang lang) {
     if (signedIn)
-        return {KiboAPI::LEARNED_LESSON_FROM_SUB_ACCOUNT, KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN, "random",
-                KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS, 3};
+        return {KiboAPI::LEARNED_LESSON_FROM_SUB_ACCOUNT, KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN,
+                "random", KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS, 3};
     if (usesVietnameseContent(lang))
         return {KiboAPI::LEARNED_LESSON_VI, KiboAPI::PLAYER_PLAYING_CURRENT_STATE_VI_NO_LOGIN, "nomoving",
                 KiboAPI::PLAYER_PLAYING_CURRENT_STATE_VI_NO_LOGIN_SCREEN_POS, 1};

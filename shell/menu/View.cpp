@@ -14,8 +14,8 @@ void View::Show() {
 }
 
 void View::setMenuBar(bool on) {
-    if (!ViewManager::Exists()) return;
-    if (engine::GameObject* bar = ViewManager::Instance()->menuBar.get()) bar->setActive(on);
+    ViewManager* vm = ViewManager::Find();
+    if (engine::GameObject* bar = vm ? vm->menuBar.get() : nullptr) bar->setActive(on);
 }
 
 void View::setFirstChild(bool on) {

@@ -23,15 +23,18 @@ int ageOfItem(int index) {
 
 void homeScript::awake() {
     engine::Ref<homeScript> self(this);
-    if (auto* d = dropDown.get()) d->onValueChanged().add([self](int index) {
-        if (auto* home = self.get()) home->OnValueChange(index);
-    });
-    if (auto* b = btnPlayTheGame.get()) b->onClick().add([self] {
-        if (auto* home = self.get()) home->OnPlayClick();
-    });
-    if (auto* b = btnLibStiker.get()) b->onClick().add([self] {
-        if (auto* home = self.get()) home->OnLibStikerClick();
-    });
+    if (auto* d = dropDown.get())
+        d->onValueChanged().add([self](int index) {
+            if (auto* home = self.get()) home->OnValueChange(index);
+        });
+    if (auto* b = btnPlayTheGame.get())
+        b->onClick().add([self] {
+            if (auto* home = self.get()) home->OnPlayClick();
+        });
+    if (auto* b = btnLibStiker.get())
+        b->onClick().add([self] {
+            if (auto* home = self.get()) home->OnLibStikerClick();
+        });
 }
 
 void homeScript::Initialize() {
@@ -82,8 +85,11 @@ void homeScript::OnPlayClick() {
 
 engine::Routine homeScript::OpenMapAfterWait() {
     co_await engine::wait(kPlayDelaySeconds);
-    playPending_ = false;
-    if (ViewManager* vm = ViewManager::Find()) vm->Show<ChoseLessonScript>(true);
+    // Shown once this routine has ended, since hiding home ends the routines it hosts.
+    world()->post(this, [this] {
+        playPending_ = false;
+        if (ViewManager* vm = ViewManager::Find()) vm->Show<ChoseLessonScript>(true);
+    });
 }
 
 void homeScript::OnLibStikerClick() {
@@ -96,14 +102,18 @@ void homeScript::InitDropDown() {
     std::vector<std::string> texts;
     for (const auto& term : dropdownItemNameList)
         texts.push_back(translate(term));
+    int item = d->value();
     d->clearOptions();
     d->addOptions(texts);
     const int age = storedAge();
-    int item = d->value();
-    if (age >= 6) item = 3;
-    else if (age == 5) item = 2;
-    else if (age == 4) item = 1;
-    else if (age >= 0) item = 0;
+    if (age >= 6)
+        item = 3;
+    else if (age == 5)
+        item = 2;
+    else if (age == 4)
+        item = 1;
+    else if (age >= 0)
+        item = 0;
     d->setValueWithoutNotify(item);
     d->refreshShownValue();
 }
@@ -122,7 +132,8 @@ void homeScript::OnValueChange(int index) {
     ViewManager* vm = ViewManager::Find();
     const SubAccountInfo* profile = vm ? vm->GetView<SubAccountInfo>() : nullptr;
     if (profile && age == profile->subAccountAge()) {
-        store.setFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS, profile->subAccountScreenPos());
+        store.setFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS,
+                       profile->subAccountScreenPos());
         store.setString(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN, profile->subAccountLastLessonClick());
     } else {
         store.deleteKey(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS);

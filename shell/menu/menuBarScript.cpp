@@ -21,7 +21,8 @@ engine::ui::Text* labelOf(engine::GameObject* button) {
 
 void setPicture(engine::GameObject* button, int child, const engine::SpriteRef& sprite) {
     engine::GameObject* picture = button ? button->child(child) : nullptr;
-    if (auto* image = picture ? picture->getComponent<engine::ui::Image>() : nullptr) image->setSprite(sprite);
+    if (auto* image = picture ? picture->getComponent<engine::ui::Image>() : nullptr)
+        image->setSprite(sprite);
 }
 
 void setLook(engine::GameObject* button, bool highlighted, engine::Color labelColor) {
@@ -90,8 +91,10 @@ void menuBarScript::OnAccountButtonClick() {
 
 void menuBarScript::CheckLogin() {
     engine::Preferences& store = prefs();
-    if (store.hasKey(KiboAPI::PLAYER_SIGN_IN_STATUS)) status = store.getInt(KiboAPI::PLAYER_SIGN_IN_STATUS, 0);
-    else status = 0;
+    if (store.hasKey(KiboAPI::PLAYER_SIGN_IN_STATUS))
+        status = store.getInt(KiboAPI::PLAYER_SIGN_IN_STATUS, 0);
+    else
+        status = 0;
     engine::GameObject* account = btnAccount.get();
     const char* term = nullptr;
     if (status == 1) {
@@ -132,14 +135,18 @@ engine::Routine menuBarScript::MoveCusorViaDo(engine::Ref<engine::GameObject> bu
 }
 
 void menuBarScript::MoveCursor(bool isUsingDo, engine::GameObject* button) {
-    if (isUsingDo) followLater(button);
-    else TeleCusor(button);
+    if (isUsingDo)
+        followLater(button);
+    else
+        TeleCusor(button);
 }
 
 void menuBarScript::followLater(const engine::Ref<engine::GameObject>& button) {
     // A hidden bar hosts no routine; its highlight is set at once so it is right when the bar shows again.
-    if (isActiveAndEnabled()) startRoutine(MoveCusorViaDo(button));
-    else MoveMenuBarPointer(button.get());
+    if (isActiveAndEnabled())
+        startRoutine(MoveCusorViaDo(button));
+    else
+        MoveMenuBarPointer(button.get());
 }
 
 void menuBarScript::remapReferences(const engine::Remap& r) {

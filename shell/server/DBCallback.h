@@ -26,7 +26,8 @@ public:
                                                 !std::is_same_v<std::decay_t<F>, DBCallback>>>
     DBCallback(F fn) : fn_(std::move(fn)) {}
     // A callback that runs only while `owner` is alive.
-    DBCallback(engine::Component* owner, Fn fn) : fn_(std::move(fn)), owner_(owner), bound_(owner != nullptr) {}
+    DBCallback(engine::Component* owner, Fn fn)
+        : fn_(std::move(fn)), owner_(owner), bound_(owner != nullptr) {}
 
     // Whether a function is held.
     explicit operator bool() const { return static_cast<bool>(fn_); }

@@ -48,8 +48,8 @@ void DBService::remapReferences(const engine::Remap& r) {
     r(dbUser);
 }
 
-engine::Routine DBService::IESendMethodPostForm(std::string url, engine::HttpFields form, RequestCallback callback,
-                                                LoadingTicket load) {
+engine::Routine DBService::IESendMethodPostForm(std::string url, engine::HttpFields form,
+                                                RequestCallback callback, LoadingTicket load) {
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = std::move(url);
@@ -60,7 +60,8 @@ engine::Routine DBService::IESendMethodPostForm(std::string url, engine::HttpFie
 
 engine::Routine DBService::IESendMethodPostFormWithCustomHeader(std::string url, engine::HttpFields form,
                                                                 engine::HttpFields headers,
-                                                                RequestCallback callback, LoadingTicket load) {
+                                                                RequestCallback callback,
+                                                                LoadingTicket load) {
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = std::move(url);
@@ -101,8 +102,9 @@ engine::Routine DBService::send(engine::HttpRequest request, RequestCallback cal
     HandleRequestCallback(request, *response, callback, load);
 }
 
-void DBService::HandleRequestCallback(const engine::HttpRequest& request, const engine::HttpResponse& response,
-                                      const RequestCallback& callback, LoadingTicket& load) {
+void DBService::HandleRequestCallback(const engine::HttpRequest& request,
+                                      const engine::HttpResponse& response, const RequestCallback& callback,
+                                      LoadingTicket& load) {
     load.end();
     engine::Log::info("url=" + request.url + ", code=" + std::to_string(response.status) +
                       ", data=" + redactReply(response.body));

@@ -15,23 +15,9 @@ namespace {
 
 using engine::testing::LogRecorder;
 using engine::testing::LoopbackResponse;
+using testing::ReplyRecorder;
 using testing::ScriptedAccountServer;
 using testing::ServerTestWorld;
-
-constexpr std::chrono::milliseconds kShortWait{400};
-
-struct Outcome {
-    int calls = 0;
-    bool ok = false;
-    std::string reply;
-    DBCallback callback() {
-        return [this](bool o, const std::string& r) {
-            ++calls;
-            ok = o;
-            reply = r;
-        };
-    }
-};
 
 struct ReplyCase {
     const char* name;
@@ -50,13 +36,14 @@ TEST(ReplyHandler, EachOutcomeCallsBackOnceLogsAndBalancesTheOverlay) {
     const std::string refusal = R"({"status":"0","error":{"code":"043"},"data":null})";
     const std::vector<ReplyCase> cases = {
         {"200 with an object", LoopbackResponse::json(object), true, "", 200, nullptr, 0},
-        {"200 refusal is a success for the caller", LoopbackResponse::json(refusal), true, "", 200, nullptr, 0},
+        {"200 refusal is a success for the caller", LoopbackResponse::json(refusal), true, "", 200, nullptr,
+         0},
         {"200 with true", testing::notAnObject("true"), false, R"({"error":1,"message":"200"})", 200,
          "ResponseCode.NOT_AUTHEN", 0},
         {"200 with an array", testing::notAnObject("[1,2]"), false, R"({"error":1,"message":"200"})", 200,
          "ResponseCode.NOT_AUTHEN", 0},
-        {"403 with an object", LoopbackResponse::json(object, 403), false, R"({"error":1,"message":"403"})", 403,
-         "ResponseCode.NOT_AUTHEN", 0},
+        {"403 with an object", LoopbackResponse::json(object, 403), false, R"({"error":1,"message":"403"})",
+         403, "ResponseCode.NOT_AUTHEN", 0},
         {"500 with HTML", testing::htmlError(500), false, R"({"error":1,"message":"500"})", 500,
          "ResponseCode.NOT_AUTHEN", 0},
         {"body cut off", LoopbackResponse::cutOff(object, 10), false, R"({"error":1,"message":"0"})", 0,
@@ -70,15 +57,15 @@ TEST(ReplyHandler, EachOutcomeCallsBackOnceLogsAndBalancesTheOverlay) {
         ServerTestWorld world(server.baseUrl());
         LogRecorder log;
         DBService::Instance()->timeouts.standard = 0.3f;
-        Outcome out;
+        ReplyRecorder out;
         world.user().GetOTP("0912345678", out.callback());
         ASSERT_TRUE(world.stepUntil([&] { return out.calls > 0; }));
         world.frames(3);
         EXPECT_EQ(out.calls, 1);
         EXPECT_EQ(out.ok, c.ok);
         EXPECT_EQ(out.reply, c.text.empty() ? c.reply.body : c.text);
-        EXPECT_TRUE(log.contains("url=" + server.baseUrl() + "/api/auth/get-otp-vmg, code=" + std::to_string(c.code) +
-                                 ", data="));
+        EXPECT_TRUE(log.contains("url=" + server.baseUrl() +
+                                 "/api/auth/get-otp-vmg, code=" + std::to_string(c.code) + ", data="));
         const std::string outcomeLine = c.logLine ? c.logLine : "";
         EXPECT_EQ(log.contains("ResponseCode.NOT_AUTHEN"), outcomeLine == "ResponseCode.NOT_AUTHEN");
         EXPECT_EQ(log.contains("network error"), outcomeLine == "network error");
@@ -98,7 +85,7 @@ TEST(ReplyHandler, RefusedConnectionIsANetworkErrorWithItsToast) {
     ServerTestWorld world(deadUrl);
     world.localization.set("no network connection", "English", "You are offline");
     LogRecorder log;
-    Outcome out;
+    ReplyRecorder out;
     world.user().ListAppAccount(out.callback());
     ASSERT_TRUE(world.stepUntil([&] { return out.calls > 0; }));
     EXPECT_FALSE(out.ok);
@@ -114,11 +101,12 @@ TEST(ReplyHandler, RefusedConnectionIsANetworkErrorWithItsToast) {
 TEST(ReplyHandler, LogLineMasksTheCredentialAndPersonalFields) {
     ScriptedAccountServer server;
     server.on("/api/user/login",
-              LoopbackResponse::json(R"({"status":"1","secretKey":"sk-from-server","data":{"id":"7",)"
-                                     R"("phone":"0912345678","email":"mai@example.com","full_name":"Nguyen Mai"}})"));
+              LoopbackResponse::json(
+                  R"({"status":"1","secretKey":"sk-from-server","data":{"id":"7",)"
+                  R"("phone":"0912345678","email":"mai@example.com","full_name":"Nguyen Mai"}})"));
     ServerTestWorld world(server.baseUrl());
     LogRecorder log;
-    Outcome out;
+    ReplyRecorder out;
     world.user().Login("0912345678", "hunter2", out.callback());
     ASSERT_TRUE(world.stepUntil([&] { return out.calls > 0; }));
     EXPECT_TRUE(out.ok);
@@ -151,13 +139,13 @@ TEST(Senders, ASilentServerEndsEverySenderInTheFailurePath) {
         server.on(path, testing::silence());
     ServerTestWorld world(server.baseUrl());
     DBService::Instance()->timeouts = {0.3f, 0.3f, 0.3f};
-    Outcome standard, custom, get;
+    ReplyRecorder standard, custom, get;
     world.user().GetOTP("0912345678", standard.callback());
     world.user().getUserDetail(custom.callback());
     world.user().GetConfigJson(get.callback());
     EXPECT_TRUE(world.loading->isShown());
     ASSERT_TRUE(world.stepUntil([&] { return standard.calls && custom.calls && get.calls; }));
-    for (Outcome* o : {&standard, &custom, &get}) {
+    for (ReplyRecorder* o : {&standard, &custom, &get}) {
         EXPECT_EQ(o->calls, 1);
         EXPECT_FALSE(o->ok);
     }
@@ -174,7 +162,7 @@ TEST(Senders, PlainHttpToAnotherMachineIsNeverSent) {
         fake.setDefaultReply(engine::testing::FakeHttpReply::json(R"({"status":"1"})"));
         world.provide<engine::HttpClient>(&fake);
         LogRecorder log;
-        Outcome out;
+        ReplyRecorder out;
         world.user().Login("0912345678", "pw", out.callback());
         world.frames(3);
         EXPECT_TRUE(fake.requests().empty());
@@ -192,7 +180,7 @@ TEST(Senders, AReplyForADestroyedOwnerIsDroppedButEndsItsLoad) {
     ServerTestWorld world(server.baseUrl());
     Screen* screen = world.createObject("screen")->addComponent<Screen>();
     int ownedCalls = 0;
-    Outcome unowned;
+    ReplyRecorder unowned;
     world.user().GetOTP("0912345678", {screen, [&](bool, const std::string&) { ++ownedCalls; }});
     world.user().GetOTP("0912345678", unowned.callback());
     world.destroy(screen->gameObject());

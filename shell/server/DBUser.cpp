@@ -50,7 +50,8 @@ std::optional<PictureFormat> pictureFormatOf(std::span<const uint8_t> bytes) {
     static constexpr std::array<uint8_t, 8> kPng{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     static constexpr std::array<uint8_t, 3> kJpeg{0xFF, 0xD8, 0xFF};
     auto startsWith = [&](auto& signature) {
-        return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+        return bytes.size() >= signature.size() &&
+               std::equal(signature.begin(), signature.end(), bytes.begin());
     };
     if (startsWith(kPng)) return PictureFormat{"png", "image/png"};
     if (startsWith(kJpeg)) return PictureFormat{"jpg", "image/jpeg"};
@@ -64,11 +65,12 @@ void DBUser::standard(const char* path, engine::HttpFields form, Load load, DBCa
     if (!service) return;
     std::string url = service->doMain + path;
     LoadingTicket ticket = LoadingTicket::begin(load == Load::Overlay);
-    service->startRoutine(
-        service->IESendMethodPostForm(std::move(url), std::move(form), adapt(std::move(callback)), std::move(ticket)));
+    service->startRoutine(service->IESendMethodPostForm(std::move(url), std::move(form),
+                                                        adapt(std::move(callback)), std::move(ticket)));
 }
 
-void DBUser::custom(const char* path, engine::HttpFields form, engine::HttpFields headers, DBCallback callback) {
+void DBUser::custom(const char* path, engine::HttpFields form, engine::HttpFields headers,
+                    DBCallback callback) {
     DBService* service = dataBaseService ? dataBaseService.get() : DBService::Instance();
     if (!service) return;
     std::string url = service->doMain + path;
@@ -89,7 +91,8 @@ void DBUser::GetConfigJson(DBCallback callback) {
     DBService* service = dataBaseService ? dataBaseService.get() : DBService::Instance();
     if (!service) return;
     LoadingTicket ticket = LoadingTicket::begin(false);
-    service->startRoutine(service->IESendMethodGet(APIString::KIBO_CONFIG(), adapt(std::move(callback)), std::move(ticket)));
+    service->startRoutine(
+        service->IESendMethodGet(APIString::KIBO_CONFIG(), adapt(std::move(callback)), std::move(ticket)));
 }
 
 void DBUser::GetOTP(const std::string& phoneNumber, DBCallback callback) {
@@ -148,7 +151,8 @@ void DBUser::ForgetPassword(const std::string& otp, const std::string& phoneNumb
 }
 
 void DBUser::Login(const std::string& phoneNumber, const std::string& password, DBCallback callback) {
-    engine::HttpFields form{{"appKey", KiboAPI::APP_KEY()}, {"username", phoneNumber}, {"password", password}};
+    engine::HttpFields form{
+        {"appKey", KiboAPI::APP_KEY()}, {"username", phoneNumber}, {"password", password}};
     standard(APIString::LOGIN, std::move(form), Load::Overlay, std::move(callback));
 }
 
@@ -193,14 +197,18 @@ void DBUser::GetAvatarLink(std::span<const uint8_t> picture, DBCallback callback
         {"table", kAvatarTable},
         {"column", kAvatarColumn},
     };
-    custom(APIString::GET_AVATAR_LINK, std::move(form), {{"appKey", KiboAPI::APP_KEY()}, {"secretKey", secretKey}},
-           std::move(callback));
+    custom(APIString::GET_AVATAR_LINK, std::move(form),
+           {{"appKey", KiboAPI::APP_KEY()}, {"secretKey", secretKey}}, std::move(callback));
 }
 
-void DBUser::SendDataFirstLogin(const std::string& phone, const std::string& fullname, const std::string& year,
-                                const std::string& age, DBCallback callback) {
-    engine::HttpFields form{{"appKey", KiboAPI::APP_KEY()}, {"app_id", KiboAPI::APP_ID}, {"phone", phone},
-                            {"hdh", KiboAPI::PlatformId},   {"year", year},              {"fullname", fullname},
+void DBUser::SendDataFirstLogin(const std::string& phone, const std::string& fullname,
+                                const std::string& year, const std::string& age, DBCallback callback) {
+    engine::HttpFields form{{"appKey", KiboAPI::APP_KEY()},
+                            {"app_id", KiboAPI::APP_ID},
+                            {"phone", phone},
+                            {"hdh", KiboAPI::PlatformId},
+                            {"year", year},
+                            {"fullname", fullname},
                             {"age", age}};
     standard(APIString::FIRST_OPEN_APP_URL, std::move(form), Load::Overlay, std::move(callback));
 }
@@ -219,7 +227,8 @@ void DBUser::CreateAppSubAccount(const std::string& fullname, int age, const std
     standard(APIString::CREATE_SUB_ACCOUNT_URL, std::move(form), Load::Overlay, std::move(callback));
 }
 
-void DBUser::UpdateSubAccount(const std::string& lastLessonClicked, int lastScreenPossition, DBCallback callback) {
+void DBUser::UpdateSubAccount(const std::string& lastLessonClicked, int lastScreenPossition,
+                              DBCallback callback) {
     engine::HttpFields form{{"lastLessonClicked", lastLessonClicked},
                             {"lastScreenPossition", std::to_string(lastScreenPossition)},
                             {"id", subAccountId()}};
@@ -231,7 +240,8 @@ void DBUser::GetSubAccountDetail(const std::string& id, DBCallback callback) {
 }
 
 void DBUser::GetAllStiker(DBCallback callback) {
-    standard(APIString::GET_ALL_STIKER_URL, {{"appKey", KiboAPI::APP_KEY()}}, Load::Overlay, std::move(callback));
+    standard(APIString::GET_ALL_STIKER_URL, {{"appKey", KiboAPI::APP_KEY()}}, Load::Overlay,
+             std::move(callback));
 }
 
 void DBUser::CreateLesson(const std::string& lessonCode, int lessonStatus, const std::string& themeStatus,
@@ -243,9 +253,11 @@ void DBUser::CreateLesson(const std::string& lessonCode, int lessonStatus, const
     standard(APIString::LESSON_CREATE_URL, std::move(form), Load::Overlay, std::move(callback));
 }
 
-void DBUser::UpdateLesson(int lessonId, int lessonStatus, const std::string& themeStatus, DBCallback callback) {
-    engine::HttpFields form{
-        {"id", std::to_string(lessonId)}, {"status", std::to_string(lessonStatus)}, {"theme_done", themeStatus}};
+void DBUser::UpdateLesson(int lessonId, int lessonStatus, const std::string& themeStatus,
+                          DBCallback callback) {
+    engine::HttpFields form{{"id", std::to_string(lessonId)},
+                            {"status", std::to_string(lessonStatus)},
+                            {"theme_done", themeStatus}};
     standard(APIString::LESSON_UPDATE_URL, std::move(form), Load::Overlay, std::move(callback));
 }
 

@@ -54,7 +54,8 @@ public:
     void getUserDetail(DBCallback callback = {});
     // End the server session.
     void Logout(DBCallback callback = {});
-    // Change phone and e-mail (each sent only when not empty; "+84" becomes "0"), confirmed by `otp` as typed.
+    // Change phone and e-mail (each sent only when not empty; "+84" becomes "0"), confirmed by `otp` as
+    // typed.
     void UpdateUserInfo(const std::string& phone, const std::string& mail, const std::string& otp,
                         DBCallback callback = {});
     // Set the account picture to an uploaded picture's name.
@@ -75,7 +76,8 @@ public:
     void CreateAppSubAccount(const std::string& fullname, int age, const std::string& avatar,
                              const std::string& lang, DBCallback callback = {});
     // Save the selected profile's last lesson and map position (hidden load).
-    void UpdateSubAccount(const std::string& lastLessonClicked, int lastScreenPossition, DBCallback callback = {});
+    void UpdateSubAccount(const std::string& lastLessonClicked, int lastScreenPossition,
+                          DBCallback callback = {});
     // One child profile's details.
     void GetSubAccountDetail(const std::string& id, DBCallback callback = {});
     // Every sticker.
@@ -84,7 +86,8 @@ public:
     void CreateLesson(const std::string& lessonCode, int lessonStatus, const std::string& themeStatus,
                       DBCallback callback = {});
     // Update a recorded lesson.
-    void UpdateLesson(int lessonId, int lessonStatus, const std::string& themeStatus, DBCallback callback = {});
+    void UpdateLesson(int lessonId, int lessonStatus, const std::string& themeStatus,
+                      DBCallback callback = {});
     // Award the lesson's medal to the selected profile.
     void CreateNewMedal(const std::string& lesson, DBCallback callback = {});
     // Whether the selected profile owns the lesson's medal.

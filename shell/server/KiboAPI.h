@@ -42,8 +42,10 @@ struct KiboAPI {
     static constexpr const char* FIRST_TIME_OPPEN_APP = PrefKeys::FIRST_TIME_OPEN_APP;
     static constexpr const char* LEARNED_LESSON_ENG = "learnedLessonEng";
     static constexpr const char* LEARNED_LESSON_VI = "learnedLessonVi";
-    static constexpr const char* PLAYER_PLAYING_CURRENT_STATE_ENG_NO_LOGIN = "currentstateofchoselessonviewnologineng";
-    static constexpr const char* PLAYER_PLAYING_CURRENT_STATE_VI_NO_LOGIN = "currentstateofchoselessonviewnologinvi";
+    static constexpr const char* PLAYER_PLAYING_CURRENT_STATE_ENG_NO_LOGIN =
+        "currentstateofchoselessonviewnologineng";
+    static constexpr const char* PLAYER_PLAYING_CURRENT_STATE_VI_NO_LOGIN =
+        "currentstateofchoselessonviewnologinvi";
     static constexpr const char* PLAYER_PLAYING_CURRENT_STATE_LOGIN = "currentstateofchoselessonviewlogin";
     static constexpr const char* PLAYER_PLAYING_CURRENT_STATE_ENG_NO_LOGIN_SCREEN_POS =
         "currentstateofchoselessonviewnologinengscreenpos";

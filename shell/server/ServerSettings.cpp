@@ -68,11 +68,9 @@ ServerSettings loadServerSettings(const std::filesystem::path& file) {
     readBaseUrl(*doc, "configBaseUrl", settings.configBaseUrl);
     readBaseUrl(*doc, "contentBaseUrl", settings.contentBaseUrl);
     readText(*doc, "avatarHost", settings.avatarHost);
-    if (readText(*doc, "appKey", settings.appKey) &&
-        !isKey(settings.appKey))
+    if (readText(*doc, "appKey", settings.appKey) && !isKey(settings.appKey))
         warn("appKey is not 32 letters and digits");
-    if (readText(*doc, "medalWord", settings.medalWord) &&
-        !isWord(settings.medalWord))
+    if (readText(*doc, "medalWord", settings.medalWord) && !isWord(settings.medalWord))
         warn("medalWord is not 7 lower-case letters");
     readText(*doc, "appVersion", settings.appVersion);
     return settings;

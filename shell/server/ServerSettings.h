@@ -2,8 +2,8 @@
 //
 // File form (JSON, every member optional, unknown members ignored):
 //   {"accountBaseUrl": "https://...", "configBaseUrl": "https://...", "contentBaseUrl": "https://...",
-//    "avatarHost": "https://.../", "appKey": "<32 letters and digits>", "medalWord": "<7 lower-case letters>",
-//    "appVersion": "1.2.3"}
+//    "avatarHost": "https://.../", "appKey": "<32 letters and digits>", "medalWord": "<7 lower-case
+//    letters>", "appVersion": "1.2.3"}
 #pragma once
 
 #include <filesystem>

@@ -17,10 +17,9 @@ namespace {
 using engine::testing::LogRecorder;
 
 struct SettingsFile : ::testing::Test {
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("kibo-settings-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("kibo-settings-" + std::to_string(::getpid()) + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     void TearDown() override { std::filesystem::remove(file); }
     void write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 };
@@ -82,7 +81,8 @@ TEST(Settings, DefaultsReachNoServerAndTheWorldsSettingsWin) {
     world.provide<ServerSettings>(&mine);
     EXPECT_EQ(KiboAPI::BASE_URL(), "https://acc.example.vn");
     EXPECT_EQ(KiboAPI::GET_OTP_VMG_URL(), "https://acc.example.vn/api/auth/get-otp-vmg");
-    EXPECT_EQ(APIString::KIBO_CONFIG().rfind("https://cfg.example.vn/api/list_configs_and_campaigns?", 0), 0u);
+    EXPECT_EQ(APIString::KIBO_CONFIG().rfind("https://cfg.example.vn/api/list_configs_and_campaigns?", 0),
+              0u);
 }
 
 TEST(ServerReplyReading, StatusErrorCodeAndMembersNeverThrow) {

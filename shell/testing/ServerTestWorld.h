@@ -24,6 +24,21 @@ namespace kibo::testing {
 inline constexpr const char* kTestAppKey = "Kb7Q2mX9pL4vR8sT1wZ6yN3cF5hJ0dGa";
 inline constexpr const char* kTestMedalWord = "sunrise";
 
+// Records the callbacks of operations: how many came, and the last one's flag and text.
+struct ReplyRecorder {
+    int calls = 0;
+    bool ok = false;
+    std::string reply;
+    // A callback that records into this recorder, which must outlive it.
+    DBCallback callback() {
+        return [this](bool o, const std::string& r) {
+            ++calls;
+            ok = o;
+            reply = r;
+        };
+    }
+};
+
 class ServerTestWorld : public engine::testing::TestWorld {
 public:
     // A world whose servers are at `serverBaseUrl`, with its services provided and its overlay and toast

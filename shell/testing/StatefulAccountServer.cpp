@@ -73,15 +73,17 @@ const std::vector<uint8_t>& stickerPicture() {
 } // namespace
 
 StatefulAccountServer::StatefulAccountServer(ServerSettings expected)
-    : expected_(std::move(expected)),
-      server_([this](const LoopbackRequest& request) {
+    : expected_(std::move(expected)), server_([this](const LoopbackRequest& request) {
           std::map<std::string, std::string> form;
           for (auto& [k, v] : request.form)
               form.emplace(k, v);
           std::lock_guard lock(mutex_);
           return route(request, form);
       }) {
-    config_ = {{"config", {{"force_update_appversion", ""}, {"first_open_app_popup", "0"}, {"phone_verify", "09,03,07,08,05"}}},
+    config_ = {{"config",
+                {{"force_update_appversion", ""},
+                 {"first_open_app_popup", "0"},
+                 {"phone_verify", "09,03,07,08,05"}}},
                {"campaigns", Json::array()}};
 }
 
@@ -191,7 +193,8 @@ StatefulAccountServer::Account* StatefulAccountServer::findLogin(const std::stri
     return nullptr;
 }
 
-const StatefulAccountServer::Account* StatefulAccountServer::sessionAccount(const LoopbackRequest& request) const {
+const StatefulAccountServer::Account*
+StatefulAccountServer::sessionAccount(const LoopbackRequest& request) const {
     auto it = sessions_.find(request.header("secretKey").value_or(""));
     if (it == sessions_.end()) return nullptr;
     auto a = accounts_.find(it->second);
@@ -261,10 +264,12 @@ LoopbackResponse StatefulAccountServer::route(const LoopbackRequest& request, co
     if (path == APIString::CREATE_ACCOUNT) {
         std::string phone = field(form, "phone");
         if (findLogin(phone)) return refuse(kCodeTaken);
-        if (std::string refusal = consumeCode(kSignUp, targetKey(phone), field(form, "otp")); !refusal.empty())
+        if (std::string refusal = consumeCode(kSignUp, targetKey(phone), field(form, "otp"));
+            !refusal.empty())
             return refuse(refusal);
         std::string id = std::to_string(nextId_++);
-        accounts_[id] = Account{id, phone, field(form, "email"), field(form, "password"), field(form, "full_name"), ""};
+        accounts_[id] =
+            Account{id, phone, field(form, "email"), field(form, "password"), field(form, "full_name"), ""};
         return ok({{"id", id}, {"phone", phone}});
     }
     if (path == APIString::LOGIN) {
@@ -281,7 +286,8 @@ LoopbackResponse StatefulAccountServer::route(const LoopbackRequest& request, co
         std::string login = has(form, "phone") ? field(form, "phone") : field(form, "email");
         Account* a = findLogin(login);
         if (!a) return refuse(kCodeNotFound);
-        if (std::string refusal = consumeCode(kForget, targetKey(login), field(form, "otp")); !refusal.empty())
+        if (std::string refusal = consumeCode(kForget, targetKey(login), field(form, "otp"));
+            !refusal.empty())
             return refuse(refusal);
         a->password = field(form, "password");
         return ok();
@@ -313,7 +319,10 @@ LoopbackResponse StatefulAccountServer::route(const LoopbackRequest& request, co
     };
 
     if (path == APIString::GET_USER_DETAIL)
-        return ok({{"id", me.id}, {"full_name", me.fullName}, {"phone", me.phone}, {"email", me.email},
+        return ok({{"id", me.id},
+                   {"full_name", me.fullName},
+                   {"phone", me.phone},
+                   {"email", me.email},
                    {"avatar", me.avatar}});
     if (path == APIString::LOG_OUT) {
         sessions_.erase(request.header("secretKey").value_or(""));
@@ -352,8 +361,11 @@ LoopbackResponse StatefulAccountServer::route(const LoopbackRequest& request, co
         Json list = Json::array();
         for (auto& [id, p] : profiles_)
             if (p.accountId == me.id)
-                list.push_back({{"id", p.id}, {"fullname", p.fullname}, {"avatar", p.avatar},
-                                {"learn_lang", p.learnLang}, {"age", p.birthYear}});
+                list.push_back({{"id", p.id},
+                                {"fullname", p.fullname},
+                                {"avatar", p.avatar},
+                                {"learn_lang", p.learnLang},
+                                {"age", p.birthYear}});
         return ok(list);
     }
     if (path == APIString::CREATE_SUB_ACCOUNT_URL) {
@@ -411,8 +423,8 @@ LoopbackResponse StatefulAccountServer::route(const LoopbackRequest& request, co
         Json list = Json::array();
         for (int i = 1; i <= kLessonsPerGrade; ++i) {
             std::string lesson = level.substr(5) + std::to_string(i);
-            list.push_back(
-                stickerJson(lesson, std::find(p->medals.begin(), p->medals.end(), lesson) != p->medals.end()));
+            list.push_back(stickerJson(lesson, std::find(p->medals.begin(), p->medals.end(), lesson) !=
+                                                   p->medals.end()));
         }
         return ok(list);
     }

@@ -82,7 +82,8 @@ private:
     };
     using Fields = std::map<std::string, std::string>;
 
-    engine::testing::LoopbackResponse route(const engine::testing::LoopbackRequest& request, const Fields& form);
+    engine::testing::LoopbackResponse route(const engine::testing::LoopbackRequest& request,
+                                            const Fields& form);
     engine::Json stickerJson(const std::string& lesson, bool owned) const;
     const Account* sessionAccount(const engine::testing::LoopbackRequest& request) const;
     Account* findLogin(const std::string& phoneOrEmail);

@@ -44,18 +44,21 @@ TEST_F(StatefulServer, SignUpProfilesMedalsAndSignOut) {
     ASSERT_TRUE(call([&](DBUser& u, DBCallback cb) { u.GetOTP(phone, cb); })->isSuccess());
     std::string code = server.lastCode(phone).value_or("");
     ASSERT_EQ(code.front(), '0') << "codes keep their leading zero";
-    EXPECT_EQ(call([&](DBUser& u, DBCallback cb) { u.Register("99", phone, "mai@example.com", "Mai", "pw", cb); })
-                  ->errorCode(),
+    EXPECT_EQ(call([&](DBUser& u, DBCallback cb) {
+                  u.Register("99", phone, "mai@example.com", "Mai", "pw", cb);
+              })->errorCode(),
               "126");
-    ASSERT_TRUE(call([&](DBUser& u, DBCallback cb) { u.Register(code, phone, "mai@example.com", "Mai", "pw", cb); })
-                    ->isSuccess());
+    ASSERT_TRUE(call([&](DBUser& u, DBCallback cb) {
+                    u.Register(code, phone, "mai@example.com", "Mai", "pw", cb);
+                })->isSuccess());
     EXPECT_EQ(call([&](DBUser& u, DBCallback cb) { u.Login(phone, "wrong", cb); })->errorCode(), "043");
     signIn(phone, "pw");
 
     auto detail = call([](DBUser& u, DBCallback cb) { u.getUserDetail(cb); });
     EXPECT_EQ(detail->text("data.full_name"), "Mai");
 
-    auto created = call([](DBUser& u, DBCallback cb) { u.CreateAppSubAccount("Na", 2019, "avatar_2", "Lang-Vi", cb); });
+    auto created =
+        call([](DBUser& u, DBCallback cb) { u.CreateAppSubAccount("Na", 2019, "avatar_2", "Lang-Vi", cb); });
     std::string profile = created->text("data.id").value_or("");
     world.prefs.setString(KiboAPI::SUB_ACCOUNT_ID, profile);
     auto list = call([](DBUser& u, DBCallback cb) { u.ListAppAccount(cb); });
@@ -81,7 +84,8 @@ TEST_F(StatefulServer, SignUpProfilesMedalsAndSignOut) {
     EXPECT_EQ(sub->integer("data.age"), 2019);
 
     auto png = engine::encodePng(engine::Image{1, 1, {0, 0, 255, 255}});
-    std::string picture = call([&](DBUser& u, DBCallback cb) { u.GetAvatarLink(png, cb); })->text("data").value_or("");
+    std::string picture =
+        call([&](DBUser& u, DBCallback cb) { u.GetAvatarLink(png, cb); })->text("data").value_or("");
     ASSERT_TRUE(picture.ends_with(".png"));
     call([&](DBUser& u, DBCallback cb) { u.UpdateUserInfoAvatar(picture, cb); });
     EXPECT_EQ(call([](DBUser& u, DBCallback cb) { u.getUserDetail(cb); })->text("data.avatar"), picture);
@@ -99,30 +103,36 @@ TEST_F(StatefulServer, PasswordResetContactUpdateAndRefusals) {
     EXPECT_EQ(call([](DBUser& u, DBCallback cb) { u.Login("0987654321", "", cb); })->errorCode(), "042");
 
     // By e-mail: the address goes out whole.
-    ASSERT_TRUE(call([](DBUser& u, DBCallback cb) { u.GetOTPForgetPassword("na@example.com", "new", cb); })->isSuccess());
+    ASSERT_TRUE(call([](DBUser& u, DBCallback cb) {
+                    u.GetOTPForgetPassword("na@example.com", "new", cb);
+                })->isSuccess());
     std::string code = server.lastCode("na@example.com").value_or("");
-    ASSERT_TRUE(call([&](DBUser& u, DBCallback cb) { u.ForgetPassword(code, "", "na@example.com", "", "new", cb); })
-                    ->isSuccess());
+    ASSERT_TRUE(call([&](DBUser& u, DBCallback cb) {
+                    u.ForgetPassword(code, "", "na@example.com", "", "new", cb);
+                })->isSuccess());
     signIn("na@example.com", "new");
 
     // By phone, with the code expired first.
     call([](DBUser& u, DBCallback cb) { u.GetOTPForgetPassword("0987654321", "newer", cb); });
     server.expireCodes();
     code = server.lastCode("0987654321").value_or("");
-    EXPECT_EQ(call([&](DBUser& u, DBCallback cb) { u.ForgetPassword(code, "0987654321", "", "", "newer", cb); })
-                  ->errorCode(),
+    EXPECT_EQ(call([&](DBUser& u, DBCallback cb) {
+                  u.ForgetPassword(code, "0987654321", "", "", "newer", cb);
+              })->errorCode(),
               "125");
 
     call([](DBUser& u, DBCallback cb) { u.GetOTPUpdateInfo("+84911111111", cb); });
     code = server.lastCode("+84911111111").value_or("");
-    ASSERT_TRUE(call([&](DBUser& u, DBCallback cb) { u.UpdateUserInfo("+84911111111", "", code, cb); })->isSuccess());
+    ASSERT_TRUE(
+        call([&](DBUser& u, DBCallback cb) { u.UpdateUserInfo("+84911111111", "", code, cb); })->isSuccess());
     EXPECT_EQ(server.account(id)->phone, "0911111111");
 
     // A signature made with another word is refused.
     std::string profile = server.addProfile(id, "Bi", 2020);
     world.prefs.setString(KiboAPI::SUB_ACCOUNT_ID, profile);
     world.settings.medalWord = "another";
-    EXPECT_EQ(call([](DBUser& u, DBCallback cb) { u.CreateNewMedal("C1", cb); })->errorCode(), kCodeBadSignature);
+    EXPECT_EQ(call([](DBUser& u, DBCallback cb) { u.CreateNewMedal("C1", cb); })->errorCode(),
+              kCodeBadSignature);
     world.settings.appKey = "WrongKey000000000000000000000000";
     EXPECT_EQ(call([](DBUser& u, DBCallback cb) { u.GetAllStiker(cb); })->errorCode(), kCodeBadAppKey);
 }

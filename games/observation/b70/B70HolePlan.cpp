@@ -27,7 +27,8 @@ void B70HolePlan::reshuffle(engine::Rng& ran) {
     std::vector<std::pair<int, B70Cell>> keyed;
     for (B70Cell d : dirs)
         keyed.push_back({ran.rangeExcl(0, static_cast<int>(dirs.size())), d});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < dirs.size(); ++i)
         dirs[i] = keyed[i].second;
 }

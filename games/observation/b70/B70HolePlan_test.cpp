@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/TestWorld.h"
+
 #include <algorithm>
 #include <set>
 
@@ -33,6 +35,7 @@ void expectStackConnected(const std::vector<B70Cell>& stack, const char* what) {
 }
 
 TEST(B70HolePlan, EveryHoleOfTheAuthoredSizesIsOneConnectedGroupAndThePiecesFollowTheRules) {
+    engine::testing::LogRecorder quiet;
     for (int genNum = 4; genNum <= 24; ++genNum) {
         for (uint64_t seed = 1; seed <= 100; ++seed) {
             SCOPED_TRACE("genNum " + std::to_string(genNum) + " seed " + std::to_string(seed));
@@ -83,18 +86,15 @@ TEST(B70HolePlan, FourCellsMakeATAwayFromTheCornersAndASquareInThem) {
         ASSERT_TRUE(plan.growHole(ran));
         const B70Cell s = plan.genPos.front();
         const bool corner = (s.x == 0 || s.x == kSide - 1) && (s.y == 0 || s.y == kSide - 1);
-        int xs = 0, ys = 0;
-        std::set<int> cx, cy;
+        std::set<int> columns, rows;
         for (B70Cell c : plan.genPos) {
-            cx.insert(c.x);
-            cy.insert(c.y);
+            columns.insert(c.x);
+            rows.insert(c.y);
         }
-        xs = static_cast<int>(cx.size());
-        ys = static_cast<int>(cy.size());
         if (corner) {
             ++corners;
-            EXPECT_EQ(xs, 2) << "seed " << seed;
-            EXPECT_EQ(ys, 2) << "seed " << seed;
+            EXPECT_EQ(columns.size(), 2u) << "seed " << seed;
+            EXPECT_EQ(rows.size(), 2u) << "seed " << seed;
         } else {
             ++others;
             // A T: the start cell and three of its neighbours.
@@ -119,6 +119,7 @@ TEST(B70HolePlan, TheFirstWrongPieceLosesACellWhenItsNewTopHasNoRoomLeft) {
 }
 
 TEST(B70HolePlan, SizesTheBoardCannotHoldEndTheSearchEmpty) {
+    engine::testing::LogRecorder logs;
     for (int genNum : {0, 37}) {
         engine::Rng ran(7);
         B70HolePlan plan(kSide, kSide);
@@ -126,6 +127,7 @@ TEST(B70HolePlan, SizesTheBoardCannotHoldEndTheSearchEmpty) {
         EXPECT_FALSE(plan.growHole(ran)) << genNum;
         EXPECT_TRUE(plan.genPos.empty());
     }
+    EXPECT_EQ(logs.count("Not found Path!"), 2);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "framework/games/WordByLanguage.h"
+
+#include <gtest/gtest.h>
+
+namespace kibo {
+namespace {
+
+TEST(WordByLanguage, SpokenAndWrittenWordFollowTheLearningLanguage) {
+    KiboLibraryItem item;
+    item.VIName = "con mèo";
+    item.EngName = "cat";
+    item.IndoName = "kucing";
+    item.wordSoundVI = engine::makeClip("cat_vl", 1);
+    item.wordSoundEng = engine::makeClip("cat_eng", 1);
+    struct Case {
+        Lang lang;
+        IndoWord indo;
+        ClipPtr spoken;
+        const char* written;
+    };
+    for (const Case& c : {Case{Lang::VI, IndoWord::Silent, item.wordSoundVI, "con mèo"},
+                          Case{Lang::ENG, IndoWord::Silent, item.wordSoundEng, "cat"},
+                          Case{Lang::INDO, IndoWord::Silent, nullptr, "kucing"},
+                          Case{Lang::INDO, IndoWord::Vietnamese, item.wordSoundVI, "kucing"}}) {
+        EXPECT_EQ(wordSound(&item, c.lang, c.indo), c.spoken) << langName(c.lang);
+        EXPECT_EQ(writtenWord(&item, c.lang), c.written) << langName(c.lang);
+    }
+    EXPECT_EQ(wordSound(nullptr, Lang::VI), nullptr);
+    EXPECT_EQ(writtenWord(nullptr, Lang::ENG), "");
+}
+
+} // namespace
+} // namespace kibo

@@ -1,0 +1,109 @@
+#include "framework/testing/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/content/LibraryManager.h"
+#include "framework/testing/ProbeGames.h"
+#include "framework/video/GameSceneVideoManager.h"
+
+using namespace kibo;
+using namespace kibo::testing;
+
+namespace {
+
+constexpr const char* kTwoLevels = R"({"data":[{"introVidVi":"op"},{}]})";
+
+GameHarnessOptions probeOptions(ProbeParams params = {}) {
+    GameHarnessOptions o;
+    o.games = [](GameRegistry& r) { registerProbeGames(r); };
+    o.templateParams = params.toJson();
+    return o;
+}
+
+ProbeParams withLevels(ProbeParams p, const char* json = kTwoLevels) {
+    p.ViLevel = *engine::parseJson(json);
+    p.EngLevel = p.ViLevel;
+    return p;
+}
+
+} // namespace
+
+TEST(GameHarness, PlaysTheContractAndTimesTheEnd) {
+    ProbeParams p = withLevels({});
+    p.playSeconds = 2;
+    GameHarnessOptions o = probeOptions(p);
+    o.tutorialLength = 5;
+    GameHarness h(GAME_TYPE::A1, kTwoLevels, o);
+    ASSERT_TRUE(h.start(2));
+    // No intro: SetupGame came inside the ready report, in the frame the game was made.
+    EXPECT_EQ(h.firstTime(ContractCall::Kind::DownloadDataDone), h.firstTime(ContractCall::Kind::SetupGame));
+    auto* probe = h.controller<ProbeGame>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->lastLevel, 2);
+    EXPECT_DOUBLE_EQ(probe->tutorialLengthAtSetup, 5);
+    EXPECT_TRUE(h.overlayBalanced());
+    ASSERT_TRUE(h.runUntilDone());
+    EXPECT_NEAR(h.doneTime(), 2.0, 1.0 / 60);
+    EXPECT_TRUE(h.doneCheer());
+    EXPECT_TRUE(h.runUntilCongratDone());
+    EXPECT_EQ(h.soundCount("cheer_vi"), 1);
+    EXPECT_EQ(h.soundCount("congrats_sound"), 1);
+    EXPECT_TRUE(h.contractViolations().empty());
+    EXPECT_TRUE(h.logged("Download Game Data Done"));
+}
+
+TEST(GameHarness, IntroDelaysSetupGameAndTheIdlePromptFollowsTheTutorial) {
+    ProbeParams p = withLevels({});
+    p.playSeconds = 30;
+    GameHarnessOptions o = probeOptions(p);
+    o.introLength = 4;
+    o.tutorialLength = 6;
+    o.lang = Lang::ENG;
+    GameHarness h(GAME_TYPE::B11, kTwoLevels, o);
+    ASSERT_TRUE(h.start(1));
+    EXPECT_NEAR(h.setupGameAt() - *h.firstTime(ContractCall::Kind::DownloadDataDone), 4.0, 1.0 / 60);
+    h.advance(6 + 5 + 0.1);
+    ASSERT_EQ(h.soundTimes(GameHarness::kIdlePromptEng).size(), 1u);
+    EXPECT_NEAR(h.soundTimes(GameHarness::kIdlePromptEng)[0] - h.setupGameAt(), 11.0, 1.0 / 30);
+}
+
+TEST(GameHarness, ReportsContractBreaches) {
+    ProbeParams early = withLevels({});
+    early.winEarly = true;
+    GameHarnessOptions o = probeOptions(early);
+    o.introLength = 2;
+    o.checkContract = false;
+    GameHarness h(GAME_TYPE::A1, kTwoLevels, o);
+    ASSERT_TRUE(h.start(1));
+    auto v = h.contractViolations();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], "DoneGame came before SetupGame");
+    // The runner kept the early end and honoured it right after SetupGame.
+    EXPECT_TRUE(h.isDone());
+    EXPECT_DOUBLE_EQ(h.doneAt(), h.setupGameAt());
+}
+
+TEST(GameHarness, ServesLibraryItems) {
+    GameHarness h(GAME_TYPE::A1, kTwoLevels, probeOptions(withLevels({})));
+    FakeLibraryItem cat;
+    cat.key = "Cat";
+    cat.wordSoundVI = 1.5;
+    h.addLibraryItem(cat);
+    ASSERT_TRUE(h.start(1));
+    LibraryItemPtr got;
+    bool called = false;
+    LibraryManager::Instance()->GetLibraryItem(nullptr, "cat", [&](LibraryItemPtr item) {
+        called = true;
+        got = item;
+    });
+    ASSERT_TRUE(h.runUntil([&] { return called; }, 5));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->keyName, "Cat");
+    ASSERT_NE(got->wordSoundVI, nullptr);
+    EXPECT_DOUBLE_EQ(got->wordSoundVI->length, 1.5);
+    EXPECT_NE(got->image, nullptr);
+    EXPECT_EQ(got->objectSound, nullptr);
+}
+
+KIBO_REGISTERED_GAMES_TEST(ProbeGamesTable, [](GameRegistry& r) { registerProbeGames(r); });
+KIBO_REGISTERED_GAMES_TEST(EmptyGamesTable, [](GameRegistry&) {});

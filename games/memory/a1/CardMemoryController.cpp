@@ -1,0 +1,122 @@
+#include "games/memory/a1/CardMemoryController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "framework/games/RandomOrder.h"
+#include "framework/sound/SoundManager.h"
+#include "games/memory/a1/A1DealGrid.h"
+#include "games/memory/a1/A1Level.h"
+#include "games/memory/a1/A1OnClick.h"
+
+namespace kibo {
+namespace {
+// The deal's first row stands this far above the deck.
+constexpr float kGridRiseAboveDeck = 5.0f;
+// Pause before the first card leaves the deck.
+constexpr double kDealStartDelaySeconds = 0.5;
+// Flight of one card to its place, and the pause before the next card goes.
+constexpr float kDealFlightSeconds = 0.3f;
+constexpr double kDealStepSeconds = 0.3;
+// How long the deal waits on the open preview before the cards are heard turning down.
+constexpr double kPreviewOpenSeconds = 2.5;
+// The word follows the right sound after this pause.
+constexpr double kWordAfterFindSeconds = 0.75;
+// The level ends this long after the last word starts.
+constexpr double kEndAfterLastWordSeconds = 3.0;
+} // namespace
+
+void CardMemoryController::awake() {
+    ran = engine::Random::make();
+}
+
+void CardMemoryController::remapReferences(const engine::Remap& r) {
+    r(list);
+    r(Card);
+    r(Collapse);
+    r(Items);
+}
+
+bool CardMemoryController::isPlayable(int cards, int pictureCards) {
+    if (isPlayableCardLevel(cards, pictureCards)) return true;
+    engine::Log::warning("Level cannot be played: amount " + std::to_string(cards) + ", amountCard " +
+                         std::to_string(pictureCards));
+    return false;
+}
+
+bool CardMemoryController::markCards(int cards, int pictureCards) {
+    amount = cards;
+    amountCard = pictureCards;
+    engine::GameObject* face = Card ? Card->child(0) : nullptr;
+    Items = face ? face->child(0) : nullptr;
+    if (!isPlayable(amount, amountCard)) return false;
+    arrRd = drawDistinctMarks(amount, amountCard, ran);
+    return true;
+}
+
+void CardMemoryController::createCards() {
+    engine::World* w = world();
+    if (!w || !Card || !Collapse) {
+        engine::Log::error("Card memory: the template has no card or no container");
+        return;
+    }
+    if (Items)
+        if (auto* holder = Items->getComponent<engine::SpriteRenderer>()) holder->setSprite(ImgCard);
+    for (int i = 0; i < amount; ++i) {
+        engine::GameObject* card = w->instantiateKeepWorld(*Card, Collapse.get());
+        card->setName(std::to_string(i));
+        if (auto* collider = card->getComponent<engine::Collider>()) collider->setEnabled(false);
+        card->setActive(true);
+        list.emplace_back(card);
+    }
+}
+
+void CardMemoryController::endUnplayable() {
+    end_.end();
+}
+
+void CardMemoryController::SetObject(engine::GameObject* face, int i) {
+    if (!face || i < 0 || i >= static_cast<int>(arrRd.size())) return;
+    if (arrRd[static_cast<size_t>(i)] == 0)
+        if (engine::GameObject* holder = face->child(0)) holder->setActive(false);
+}
+
+engine::Routine CardMemoryController::CreateEffect() {
+    if (!Card) co_return;
+    const engine::Vec3 origin = Card->transform().position() + engine::Vec3{0, kGridRiseAboveDeck, 0};
+    co_await engine::wait(kDealStartDelaySeconds);
+    const A1DealGrid grid = A1DealGrid::forCards(amount, Collapse ? Collapse->childCount() : 0);
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        if (engine::GameObject* card = list[static_cast<size_t>(i)].get())
+            engine::tween::move(card, grid.position(origin, i), kDealFlightSeconds);
+        SoundManager::Instance()->PlaySound(chiaBai);
+        co_await engine::wait(kDealStepSeconds);
+    }
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        engine::GameObject* card = list[static_cast<size_t>(i)].get();
+        if (!card) continue;
+        if (auto* onClick = card->getComponent<A1OnClick>()) onClick->startRoutine(onClick->CreateEffect());
+        if (auto* collider = card->getComponent<engine::Collider>()) collider->setEnabled(true);
+        SetObject(card->child(0), i);
+    }
+    SoundManager::Instance()->PlaySound(MoBai);
+    co_await engine::wait(kPreviewOpenSeconds);
+    SoundManager::Instance()->PlaySound(UpBai);
+}
+
+engine::Routine CardMemoryController::CheckWin() {
+    // Decided now, so the end follows this find even if another find came during the wait.
+    const bool lastFind = --amountCard == 0;
+    if (lastFind) onLastFind();
+    co_await engine::wait(kWordAfterFindSeconds);
+    SoundManager::Instance()->PlaySound(SoundCard);
+    if (!lastFind) co_return;
+    co_await engine::wait(kEndAfterLastWordSeconds);
+    end_.end();
+}
+
+} // namespace kibo

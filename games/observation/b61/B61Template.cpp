@@ -1,0 +1,83 @@
+#include "games/observation/b61/B61Template.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "framework/games/AnswerRing.h"
+#include "framework/games/TemplateLevels.h"
+#include "framework/games/TemplateParams.h"
+#include "games/observation/b61/B61Answer.h"
+#include "games/observation/b61/B61Bush.h"
+#include "games/observation/b61/B61CircleRenderer.h"
+#include "games/observation/b61/B61GameController.h"
+
+namespace kibo {
+namespace {
+constexpr engine::Vec2 kBackdropSize{18, 10};
+// The hiding place: the animal behind two bushes, and where the bushes go when it is found.
+constexpr engine::Vec3 kHidingPlace{0, 2.0f, 0};
+constexpr engine::Vec2 kAnimalSize{2.0f, 2.0f};
+constexpr engine::Vec2 kBushSize{2.2f, 2.0f};
+constexpr float kBushTapRadius = 1.0f;
+constexpr engine::Vec3 kBushes[] = {{-0.8f, -0.3f, -0.5f}, {0.8f, -0.3f, -0.5f}};
+constexpr engine::Vec3 kBushPlaces[] = {{-3.4f, -0.3f, -0.5f}, {3.4f, -0.3f, -0.5f}};
+// The answers' row; each takes taps within the ring's circle.
+constexpr engine::Vec3 kAnswerRow{0, -2.7f, 0};
+constexpr float kAnswerX[] = {-4.0f, 0, 4.0f};
+constexpr engine::Vec2 kPictureSize{1.4f, 1.4f};
+constexpr float kTapRadius = 0.95f;
+constexpr int kBackdropOrder = -10;
+constexpr int kAnimalOrder = 1;
+constexpr int kBushOrder = 2;
+constexpr int kRingOrder = 2;
+} // namespace
+
+std::shared_ptr<engine::GameObject> buildB61Template(const engine::Json& params,
+                                                     const AssetResolver& assets) {
+    std::shared_ptr<engine::GameObject> root = engine::GameObject::makeTemplate("B61");
+    auto* controller = root->addComponent<B61GameController>();
+    controller->B61data = templateLevels<B61Level>(params, assets);
+    controller->background = spriteListParam(params, "backgrounds", assets);
+    addSizedSprite(root->createChild("BackGround"), nullptr, kBackdropSize, kBackdropOrder);
+
+    engine::GameObject* tv = root->createChild("TV");
+    tv->transform().setLocalPosition(kHidingPlace);
+    addSizedSprite(tv->createChild("Ani"), nullptr, kAnimalSize, kAnimalOrder);
+    const SpritePtr bushPicture = spriteParam(params, "bush", assets);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* bush = tv->createChild("Bush" + std::to_string(i + 1));
+        bush->transform().setLocalPosition(kBushes[i]);
+        addSizedSprite(bush, bushPicture, kBushSize, kBushOrder);
+        bush->addComponent<engine::CircleCollider>(kBushTapRadius);
+        bush->addComponent<B61Bush>()->controller = controller;
+        tv->createChild("JumpPos" + std::to_string(i + 1))->transform().setLocalPosition(kBushPlaces[i]);
+    }
+    controller->TV = tv;
+
+    engine::GameObject* row = root->createChild("Answers");
+    row->transform().setLocalPosition(kAnswerRow);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* answer = row->createChild("Answer" + std::to_string(i + 1));
+        answer->transform().setLocalPosition({kAnswerX[i], 0, 0});
+        answer->transform().setLocalScale({0, 0, 1});
+        answer->addComponent<engine::CircleCollider>(kTapRadius);
+        addAnswerRing<B61CircleRenderer>(*answer, kRingOrder);
+        answer->addComponent<B61Answer>();
+        addSizedSprite(answer->createChild("img"), nullptr, kPictureSize, kAnimalOrder);
+        controller->answers.emplace_back(answer);
+    }
+
+    auto* rustle = root->createChild("BushSound")->addComponent<engine::AudioSource>();
+    rustle->setClip(clipParam(params, "rustle", assets));
+    controller->bushSound = rustle;
+    controller->animalSound = root->createChild("AnimalSound")->addComponent<engine::AudioSource>();
+    return root;
+}
+
+void registerB61(GameRegistry& registry) {
+    registry.add(GAME_TYPE::B61, GameRegistry::TemplateBuilder(buildB61Template),
+                 GameRegistry::levelReader<B61Level>());
+}
+
+} // namespace kibo

@@ -1,0 +1,75 @@
+// Shape fit (B70): a hole is cut from a 6 x 6 board and the child fits the one piece of the hole's shape.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "framework/core/KiboGame.h"
+#include "framework/core/KiboLibraryItem.h"
+#include "framework/games/GameReports.h"
+#include "games/observation/b70/B70HolePlan.h"
+#include "games/observation/b70/B70Level.h"
+
+namespace kibo {
+
+// The shape-fit controller: builds the hole and the three pieces, shows the pieces and ends on the right
+// one.
+class B70GameController : public engine::Cloneable<B70GameController, KiboGame> {
+public:
+    // One board column: its cells from row 0 up.
+    struct Column {
+        std::vector<engine::Ref<engine::GameObject>> columns;
+    };
+
+    // The level set.
+    std::shared_ptr<B70Level> B70data;
+    // The board: matrix90[x].columns[y] is the cell at column x, row y (direct children of "Board").
+    std::vector<Column> matrix90;
+    // The hole and the pieces being planned (marks, stacks, directions, cell count).
+    B70HolePlan plan{0, 0};
+    // The piece containers: 0 the right piece, 1 and 2 the wrong ones (each with a B70Answer).
+    std::vector<engine::Ref<engine::GameObject>> answers;
+    // The spots where the pieces are shown.
+    std::vector<engine::Ref<engine::GameObject>> anPos;
+    // Every random draw of the game.
+    engine::Rng ran;
+    // Appear sounds; one is picked per level.
+    std::vector<ClipPtr> xuatHiens;
+    // Plays the picked appear sound.
+    engine::Ref<engine::AudioSource> xuatHien;
+    // The level cannot be played (beyond the set, or no hole could be made): ready at once, end at SetupGame.
+    bool checkGame = false;
+
+    void SetupGame(int level) override;
+    void SetupVid(int level) override;
+    void SetupGameData(int level) override;
+
+    // Wait one frame, then build the hole and the pieces at once and report ready.
+    engine::Routine SetupLevel();
+    // Show the pieces one after another at their spots.
+    engine::Routine Effect();
+    // The end after the right piece: wait, then the end report (run it on the piece).
+    engine::Routine DoneGame();
+
+    // Seeds `ran` for this copy of the game.
+    void awake() override;
+    void remapReferences(const engine::Remap& r) override;
+
+private:
+    // Put a piece container on the board position of its stack's anchor cell.
+    void placeAnchor(const std::vector<B70Cell>& stack, engine::GameObject& container);
+    // Copy the board cells of a stack, top first, into a container, popping them until `keep` remain.
+    void copyCells(std::vector<B70Cell>& stack, engine::GameObject& container, size_t keep = 0,
+                   std::vector<engine::Ref<engine::GameObject>>* hole = nullptr);
+    engine::GameObject* cellAt(B70Cell c) const;
+    void cannotPlay(const char* why);
+
+    ReadyOnce ready_;
+    EndOnce end_;
+};
+
+} // namespace kibo

@@ -1,0 +1,98 @@
+#include "shell/menu/MenuBuild.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "engine/audio/Wav.h"
+#include "engine/core/Log.h"
+#include "engine/data/Image.h"
+
+namespace kibo::menubuild {
+
+std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+engine::AudioClipPtr clip(const std::filesystem::path& dir, const std::string& name) {
+    const std::filesystem::path file = dir / (name + ".wav");
+    auto bytes = readBytes(file);
+    if (!bytes) return nullptr;
+    engine::WavResult wav = engine::readWav(*bytes);
+    if (!wav.ok) {
+        engine::Log::warning("sound unreadable: " + file.string() + ": " + wav.error);
+        return nullptr;
+    }
+    return engine::makeClip(name, wav.info.length, file.string());
+}
+
+engine::SpriteRef picture(const std::filesystem::path& dir, const std::string& name) {
+    static std::map<std::filesystem::path, engine::SpriteRef> cache;
+    const std::filesystem::path file = dir / (name + ".png");
+    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    engine::SpriteRef sprite;
+    if (auto bytes = readBytes(file)) {
+        if (auto decoded = engine::decodeImage(*bytes)) {
+            auto shared = std::make_shared<const engine::Image>(std::move(*decoded));
+            engine::SpriteOptions options;
+            options.texturePath = file.string();
+            options.image = shared;
+            sprite = engine::makeSprite(name, shared->width, shared->height, options);
+        } else {
+            engine::Log::warning("menu picture unreadable: " + file.string());
+        }
+    }
+    cache[file] = sprite;
+    return sprite;
+}
+
+engine::GameObject* node(engine::GameObject& parent, std::string name, engine::Vec2 pos, engine::Vec2 size) {
+    engine::GameObject* obj = engine::ui::createUiChild(parent, std::move(name));
+    auto& rt = engine::ui::RectTransform::of(*obj);
+    rt.setSizeDelta(size);
+    rt.setAnchoredPosition(pos);
+    return obj;
+}
+
+engine::GameObject* fill(engine::GameObject& parent, std::string name) {
+    engine::GameObject* obj = engine::ui::createUiChild(parent, std::move(name));
+    engine::ui::RectTransform::of(*obj).stretchToParent();
+    return obj;
+}
+
+engine::ui::Image* image(engine::GameObject& obj, const engine::SpriteRef& sprite, engine::Color fallback) {
+    auto* img = obj.addComponent<engine::ui::Image>();
+    if (sprite) {
+        img->setSprite(sprite);
+        img->setPreserveAspect(true);
+    } else {
+        img->setColor(fallback);
+    }
+    return img;
+}
+
+engine::ui::Text* text(engine::GameObject& obj, std::string content, float fontSize, engine::Color color,
+                       engine::ui::Alignment alignment) {
+    auto* t = obj.addComponent<engine::ui::Text>();
+    t->setText(std::move(content));
+    t->setFontSize(fontSize);
+    t->setColor(color);
+    t->setAlignment(alignment);
+    return t;
+}
+
+engine::ui::Button* button(engine::GameObject& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                           const engine::SpriteRef& sprite, engine::Color fallback,
+                           const std::string& label) {
+    engine::GameObject* obj = node(parent, std::move(name), pos, size);
+    auto* img = image(*obj, sprite, fallback);
+    auto* b = obj->addComponent<engine::ui::Button>();
+    b->setTargetGraphic(img);
+    if (!label.empty()) text(*fill(*obj, "Label"), label, size.y * 0.4f, engine::Color::white());
+    return b;
+}
+
+} // namespace kibo::menubuild

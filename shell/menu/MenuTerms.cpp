@@ -1,0 +1,35 @@
+#include "shell/menu/MenuTerms.h"
+
+#include "shell/menu/menuBarScript.h"
+
+namespace kibo {
+
+void addMenuTerms(engine::Localization& table) {
+    struct Entry {
+        const char* term;
+        const char* english;
+        const char* vietnamese;
+    };
+    static constexpr Entry kEntries[] = {
+        {menuBarScript::kTermAccount, "Account", "Tài khoản"},
+        {menuBarScript::kTermSignIn, "Sign in", "Đăng nhập"},
+        {MenuTerms::kAge3, "3 years old", "3 tuổi"},
+        {MenuTerms::kAge4, "4 years old", "4 tuổi"},
+        {MenuTerms::kAge5, "5 years old", "5 tuổi"},
+        {MenuTerms::kAge6, "6 years old", "6 tuổi"},
+        {MenuTerms::kPlay, "Play", "Chơi"},
+        {MenuTerms::kHome, "Home", "Trang chủ"},
+        {MenuTerms::kLibrary, "Library", "Thư viện"},
+        {MenuTerms::kMoreApps, "More apps", "Ứng dụng khác"},
+        {MenuTerms::kSettings, "Settings", "Cài đặt"},
+        {MenuTerms::kForceUpdate, MenuTerms::kForceUpdate,
+         "Đã có phiên bản mới của ứng dụng. Hãy cập nhật để tiếp tục."},
+    };
+    for (const Entry& e : kEntries) {
+        if (table.has(e.term)) continue;
+        table.set(e.term, engine::kLanguageEnglish, e.english);
+        table.set(e.term, engine::kLanguageVietnamese, e.vietnamese);
+    }
+}
+
+} // namespace kibo
