@@ -157,7 +157,7 @@ int App::run() {
         AppServices services;
         engine::World world;
         bool quit = false;
-        AppContext context{world, contentDir, contentUrl, {}, [&quit] { quit = true; }};
+        AppContext context{world, contentDir, contentUrl, {}, [&quit] { quit = true; }, {}};
         services.install(world, {contentUrl, [] { return SdlMicrophone::available(); }});
         auto& sound = world.system<engine::AudioSystem>();
         if (audio) sound.setBackend(audio);
@@ -169,6 +169,9 @@ int App::run() {
         Fonts fonts(video.renderer, contentDir);
         Painter painter(video.renderer);
         FramePainter frame(painter, textures, fonts);
+        frame.setPictureResolver([&context](const std::string& name) {
+            return context.pictures ? context.pictures(name) : engine::SpriteRef();
+        });
         InputRouter input(video.window, video.renderer, context);
 
         const bool fixedSteps = options_.frames.has_value();

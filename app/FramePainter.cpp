@@ -68,6 +68,11 @@ engine::Vec2 WorldView::toLogical(engine::Vec3 p) const {
     return {logical.x / 2 + (p.x - centre.x) * k, logical.y / 2 + (p.y - centre.y) * k};
 }
 
+Quad WorldView::quadOf(const engine::DrawItem& item) const {
+    const auto c = item.corners();
+    return {toLogical(c[0]), toLogical(c[1]), toLogical(c[2]), toLogical(c[3])};
+}
+
 FramePainter::FramePainter(Painter& painter, TextureCache& textures, Fonts& fonts)
     : painter_(painter), textures_(textures), fonts_(fonts) {
     pictures_ = [](const std::string&) { return engine::SpriteRef(); };
@@ -159,7 +164,6 @@ void FramePainter::paintMissingPicture(const Quad& q, engine::Color color) {
 void FramePainter::paintWorld(engine::World& world) {
     view_ = WorldView::of(world, painter_.viewport().logical);
     const std::vector<engine::DrawItem> items = engine::buildDrawList(world);
-    items_ = &items;
     for (const engine::DrawItem& item : items) {
         if (item.kind == engine::DrawKind::Mask) continue;
         if (item.maskInteraction != engine::MaskInteraction::VisibleInsideMask) {
@@ -170,9 +174,7 @@ void FramePainter::paintWorld(engine::World& world) {
         bool clipped = false, unclipped = false;
         for (int index : item.masks) {
             const engine::DrawItem& mask = items[static_cast<size_t>(index)];
-            const auto c = mask.corners();
-            const Quad q{view_.toLogical(c[0]), view_.toLogical(c[1]), view_.toLogical(c[2]),
-                         view_.toLogical(c[3])};
+            const Quad q = view_.quadOf(mask);
             engine::Rect r;
             if (isAxisAligned(q, &r)) {
                 painter_.setClip(r);
@@ -185,7 +187,6 @@ void FramePainter::paintWorld(engine::World& world) {
         painter_.setClip(std::nullopt);
         if (unclipped && !clipped) paintWorldItem(item);
     }
-    items_ = nullptr;
 }
 
 void FramePainter::paintWorldItem(const engine::DrawItem& item) {
@@ -213,8 +214,7 @@ void FramePainter::paintWorldItem(const engine::DrawItem& item) {
 }
 
 void FramePainter::paintSprite(const engine::DrawItem& item) {
-    const auto c = item.corners();
-    const Quad q{view_.toLogical(c[0]), view_.toLogical(c[1]), view_.toLogical(c[2]), view_.toLogical(c[3])};
+    const Quad q = view_.quadOf(item);
     if (item.source && paintVideoDisplay(item.source->gameObject(), q)) return;
     TextureInfo tex;
     if (item.kind == engine::DrawKind::Custom) {
@@ -270,8 +270,7 @@ void FramePainter::paintSkeleton(const engine::DrawItem& item) {
             return;
         }
     }
-    const auto c = item.corners();
-    const Quad q{view_.toLogical(c[0]), view_.toLogical(c[1]), view_.toLogical(c[2]), view_.toLogical(c[3])};
+    const Quad q = view_.quadOf(item);
     painter_.fill(q, item.color.withAlpha(item.color.a * kSkeletonFillAlpha));
     painter_.outline(q, kSkeletonOutline, item.color);
     paintLabel(item.label.empty() ? std::string("skeleton") : item.label, q, kSkeletonLabelSize,

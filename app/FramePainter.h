@@ -44,6 +44,8 @@ struct WorldView {
     static WorldView of(const engine::World& world, engine::Vec2 logical);
     // Logical screen point of a world point.
     engine::Vec2 toLogical(engine::Vec3 p) const;
+    // The logical corners of a draw item's quad.
+    Quad quadOf(const engine::DrawItem& item) const;
     // Logical pixels per world unit.
     float pixelsPerUnit() const { return logical.y / (2 * halfHeight); }
 };
@@ -102,7 +104,6 @@ private:
     PictureResolver pictures_;
     WorldView view_;
     engine::Vec2 uiScale_{1, 1}; // logical pixels per UI screen pixel
-    const std::vector<engine::DrawItem>* items_ = nullptr;
     bool videoShown_ = false;
     double realTime_ = 0;
 };

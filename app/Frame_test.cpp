@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "app/ClipboardShare.h"
 #include "app/FramePainter.h"
 #include "app/Input.h"
 #include "engine/render/Camera.h"
@@ -162,7 +163,7 @@ TEST_F(OffscreenTest, WindowPixelsPressThroughTheLetterbox) {
     button->onClick().add([&] { ++clicks; });
 
     bool back = false;
-    AppContext context{world, {}, {}, [&] { back = true; }, {}};
+    AppContext context{world, {}, {}, [&] { back = true; }, {}, {}};
     InputRouter input(window, renderer, context);
     input.setViewport(viewport());
     auto mouse = [&](Uint32 type, int x, int y) {
@@ -200,7 +201,7 @@ TEST_F(OffscreenTest, TypingReachesTheFocusedFieldAndEscapeEndsTheEdit) {
     o->addComponent<engine::ui::Image>();
     auto* field = o->addComponent<engine::ui::InputField>();
     bool back = false;
-    AppContext context{world, {}, {}, [&] { back = true; }, {}};
+    AppContext context{world, {}, {}, [&] { back = true; }, {}, {}};
     InputRouter input(window, renderer, context);
     input.setViewport(viewport());
     world.step();
@@ -224,6 +225,24 @@ TEST_F(OffscreenTest, TypingReachesTheFocusedFieldAndEscapeEndsTheEdit) {
     EXPECT_FALSE(back);
     input.syncTextInput();
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(OffscreenTest, SharesGoToTheClipboardAndOnToTheFile) {
+    open(1280, 720);
+    struct Files : engine::ShareSheet {
+        std::vector<std::string> got;
+        bool share(const std::string& subject, const std::string& text) override {
+            got.push_back(subject + "|" + text);
+            return false;
+        }
+    };
+    auto files = std::make_shared<Files>();
+    ClipboardShareSheet sheet(files);
+    EXPECT_TRUE(sheet.share("Bé Lan", "học xong bài 3"));
+    char* clip = SDL_GetClipboardText();
+    EXPECT_STREQ(clip, "Bé Lan\n\nhọc xong bài 3");
+    SDL_free(clip);
+    EXPECT_EQ(files->got, (std::vector<std::string>{"Bé Lan|học xong bài 3"}));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+
 namespace engine {
 class World;
 }
@@ -30,6 +32,9 @@ struct AppContext {
     std::function<void()> onBackKey;
     // Ask the program to end after this frame.
     std::function<void()> quit;
+    // Finds a named picture (skeleton frame pictures); empty, or a null answer: a picture file of that name
+    // under the content directory, else the labelled placeholder.
+    std::function<engine::SpriteRef(const std::string& name)> pictures;
 };
 
 // Register every scene's builder with the context's world.

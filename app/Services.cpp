@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/ClipboardShare.h"
 #include "app/DesktopPermissions.h"
 #include "engine/content/BundleCache.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ AppServices::~AppServices() {
 void AppServices::install(engine::World& world, const ServiceOptions& options) {
     platform_ = engine::Platform::desktop(world);
     platform_.permissions = std::make_shared<DesktopPermissions>(world, options.hasMicrophone);
+    platform_.share = std::make_shared<ClipboardShareSheet>(platform_.share);
 
     const std::filesystem::path data = engine::dataDir();
     if (data.empty()) {

@@ -2,9 +2,10 @@
 //
 // Registered with world.provide<T>(): engine::Platform (the whole set) and each of its services by its
 // interface (DeviceInfo, Localization, Notifications, Permissions, FrontCamera, ShareSheet, ImagePicker,
-// LinkOpener, AppControl), Preferences (SQLite in the data directory), SecretStore (a private file in the
-// data directory), HttpClient (libcurl). The world's BundleCache gets the content base and fetches file://
-// and http(s) bundles. The services must outlive the world: declare them before it.
+// LinkOpener, AppControl; the engine's desktop services, with permissions that follow the capture device
+// and shares that also go to the clipboard), Preferences (SQLite in the data directory), SecretStore (a
+// private file in the data directory), HttpClient (libcurl). The world's BundleCache gets the content base
+// and fetches file:// and http(s) bundles. The services must outlive the world: declare them before it.
 #pragma once
 
 #include <functional>

@@ -253,10 +253,9 @@ def game(code):
 
 
 def data_game(code, params, levels):
-    """A DataGame whose template also carries the level sets: the registry hands a template builder only its
-    parameters, so the controller reads its levels from there."""
-    return {"template": code, "templateParams": {**params, "ViLevel": levels["vi"], "EngLevel": levels["eng"]},
-            "ViLevel": levels["vi"], "EngLevel": levels["eng"]}
+    """A DataGame: the template's name and parameters and the level sets (which the template builder also
+    receives, so the controller holds them)."""
+    return {"template": code, "templateParams": params, "ViLevel": levels["vi"], "EngLevel": levels["eng"]}
 
 
 def card_template_assets(b):

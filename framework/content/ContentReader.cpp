@@ -64,10 +64,13 @@ std::shared_ptr<engine::GameObject> readGameTemplate(const engine::Json& dataGam
         setError(error, "no template builder for " + std::string(gameTypeName(*type)));
         return nullptr;
     }
-    static const engine::Json kNoParams = engine::Json::object();
-    const engine::Json* params = engine::findMember(dataGame, "templateParams");
-    std::shared_ptr<engine::GameObject> root =
-        entry->buildTemplate(params && params->is_object() ? *params : kNoParams, assets);
+    // The template's controller holds the game's level sets, so the builder sees them beside its parameters.
+    const engine::Json* authored = engine::findMember(dataGame, "templateParams");
+    engine::Json params = authored && authored->is_object() ? *authored : engine::Json::object();
+    for (const char* member : {"ViLevel", "EngLevel"})
+        if (const engine::Json* set = engine::findMember(dataGame, member); set && !params.contains(member))
+            params[member] = *set;
+    std::shared_ptr<engine::GameObject> root = entry->buildTemplate(params, assets);
     if (!root)
         setError(error, "the template builder of " + std::string(gameTypeName(*type)) + " made nothing");
     return root;

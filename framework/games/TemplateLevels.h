@@ -9,9 +9,9 @@
 
 namespace kibo {
 
-// The level set for the learning language, read from the template parameters ("ViLevel" for Vietnamese
-// content, "EngLevel" otherwise) the way the game's level reader reads the bundle's own sets. An empty set
-// when the parameters hold none: every level then counts as beyond the set.
+// The level set for the learning language, read from the template parameters, which carry the bundle's level
+// sets ("ViLevel" for Vietnamese content, "EngLevel" otherwise), the way the game's level reader reads the
+// bundle's own sets. An empty set when the parameters hold none: every level then counts as beyond the set.
 template <class Level>
 std::shared_ptr<Level> templateLevels(const engine::Json& params, const AssetResolver& assets) {
     auto levels = std::make_shared<Level>();

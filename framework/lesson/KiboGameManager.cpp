@@ -295,34 +295,36 @@ engine::Routine KiboGameManager::loadMenu() {
     overlay.end();
 }
 
-void KiboGameManager::GetGameTemplate(GAME_TYPE type, TemplateCallback callBack) {
+// Runs one of the bundle manager's game-bundle loads on the runner and unloads the bundle after a successful
+// callback; a code without a bundle fails at once, without a request.
+template <class Asset, class Load>
+void loadGameBundle(KiboGameManager& runner, GAME_TYPE type, std::function<void(bool, std::shared_ptr<Asset>)> callBack,
+                    Load load) {
     std::optional<std::string> name = GameEnumToGameBundleName(type);
     if (!name) {
         engine::Log::warning("Game " + std::to_string(static_cast<int>(type)) + " has no bundle");
         if (callBack) callBack(false, nullptr);
         return;
     }
-    startRoutine(AssetBundleManager::Instance()->GetBundleGameFromCacheOrDownload(
-        *name, [callBack, bundle = *name](bool ok, std::shared_ptr<engine::GameObject> templ) {
-            if (callBack) callBack(ok, std::move(templ));
-            if (ok) AssetBundleManager::Instance()->UnloadBundle(bundle);
-        }));
+    runner.startRoutine(load(*AssetBundleManager::Instance(), *name,
+                             [callBack, bundle = *name](bool ok, std::shared_ptr<Asset> asset) {
+                                 if (callBack) callBack(ok, std::move(asset));
+                                 if (ok) AssetBundleManager::Instance()->UnloadBundle(bundle);
+                             }));
+}
+
+void KiboGameManager::GetGameTemplate(GAME_TYPE type, TemplateCallback callBack) {
+    loadGameBundle<engine::GameObject>(*this, type, std::move(callBack), [](AssetBundleManager& m, auto name, auto done) {
+        return m.GetBundleGameFromCacheOrDownload(name, std::move(done));
+    });
 }
 
 void KiboGameManager::GetGameLevels(GAME_TYPE type, LevelsCallback callBack, bool isCallLoadingCanvas) {
-    std::optional<std::string> name = GameEnumToGameBundleName(type);
-    if (!name) {
-        engine::Log::warning("Game " + std::to_string(static_cast<int>(type)) + " has no bundle");
-        if (callBack) callBack(false, nullptr);
-        return;
-    }
-    startRoutine(AssetBundleManager::Instance()->GetBundleGameLevelFromCacheOrDownload(
-        *name,
-        [callBack, bundle = *name](bool ok, std::shared_ptr<KiboAbstractLevel> levels) {
-            if (callBack) callBack(ok, std::move(levels));
-            if (ok) AssetBundleManager::Instance()->UnloadBundle(bundle);
-        },
-        isCallLoadingCanvas));
+    loadGameBundle<KiboAbstractLevel>(*this, type, std::move(callBack),
+                                      [isCallLoadingCanvas](AssetBundleManager& m, auto name, auto done) {
+                                          return m.GetBundleGameLevelFromCacheOrDownload(name, std::move(done),
+                                                                                         isCallLoadingCanvas);
+                                      });
 }
 
 } // namespace kibo

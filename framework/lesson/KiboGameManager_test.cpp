@@ -209,10 +209,11 @@ TEST(LibraryProgress, DebugIndexSetsTheFirstLevelsClampedToTheLevelCount) {
         controller->input = obj->createChild("Input")->addComponent<engine::ui::InputField>();
         controller->input->setText(c.input);
         controller->AddNext();
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(h.preferences().getString("List Progress Game Library A1"), *c.stored) << c.input;
-        else
+        } else {
             EXPECT_FALSE(h.preferences().hasKey("List Progress Game Library A1")) << c.input;
+        }
         EXPECT_FALSE(h.isDone()) << "the debug index never ends the game: " << c.input;
     }
 }

@@ -1,7 +1,6 @@
 #include "framework/testing/HarnessVideoManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "framework/lesson/KiboGameManager.h"
 #include "framework/lesson/SceneInstance.h"
 #include "framework/sound/GameSceneSoundManager.h"
@@ -15,27 +14,12 @@ constexpr double kIdleClipSeconds = 8.0;
 } // namespace
 
 void HarnessVideoManager::SetupVideos(const KiboCustomData* data, const KiboAbstractLevel* dataParent) {
-    KiboGameManager* runner = sceneInstance<KiboGameManager>();
-    if (runner && runner->contractListener) runner->contractListener->onSetupVideos(data, dataParent);
-    const int serial = runner ? runner->gameSerial() : setupSerial_ + 1;
-    if (serial == setupSerial_) return;
-    setupSerial_ = serial;
-    started_ = false;
-    won_ = false;
-    overlay_.begin(true);
-    static const KiboCustomData kNoRecord;
-    links = GetAllLinks(data ? *data : kNoRecord, dataParent, language(), engine::Random::shared());
-    isVidsPreloaded = true;
+    if (takeRecord(data, dataParent)) isVidsPreloaded = true;
 }
 
 void HarnessVideoManager::CheckResources() {
-    KiboGameManager* runner = sceneInstance<KiboGameManager>();
-    if (!runner || started_ || !setupSerial_ || setupSerial_ != runner->gameSerial()) return;
-    if (!isVidsPreloaded || !runner->isGameDataDownloaded) return;
-    started_ = true;
-    overlay_.end();
-    engine::Log::info("All ready, Play!!!");
-    ++runner->gameCount;
+    if (!beginStart()) return;
+    if (KiboGameManager* runner = sceneInstance<KiboGameManager>()) ++runner->gameCount;
     const double introLength = harness ? harness->options().introLength : 0;
     if (introLength > 0)
         startRoutine(intro(introLength));

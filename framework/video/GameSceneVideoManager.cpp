@@ -37,23 +37,37 @@ void GameSceneVideoManager::setPlayers(const VideoPlayerSet& set) {
     YTPED = set.YTPED;
 }
 
-void GameSceneVideoManager::SetupVideos(const KiboCustomData* data, const KiboAbstractLevel* dataParent) {
+bool GameSceneVideoManager::takeRecord(const KiboCustomData* data, const KiboAbstractLevel* dataParent) {
     KiboGameManager* runner = sceneInstance<KiboGameManager>();
     if (runner && runner->contractListener) runner->contractListener->onSetupVideos(data, dataParent);
     const int serial = runner ? runner->gameSerial() : setupSerial_ + 1;
     if (serial == setupSerial_) {
         engine::Log::warning("SetupVideos called again for the same game; ignored");
-        return;
+        return false;
     }
     setupSerial_ = serial;
     started_ = false;
     won_ = false;
     overlay_.begin(true);
     static const KiboCustomData kNoRecord;
+    if (!data) engine::Log::warning("SetupVideos without a record: no videos");
     const std::string heldTutorial = YTPTut ? YTPTut->link() : std::string();
     links = GetAllLinks(data ? *data : kNoRecord, dataParent, language(), engine::Random::shared(), heldTutorial);
-    if (!data) engine::Log::warning("SetupVideos without a record: no videos");
-    PreloadVids();
+    return true;
+}
+
+bool GameSceneVideoManager::beginStart() {
+    KiboGameManager* runner = sceneInstance<KiboGameManager>();
+    if (!runner || started_ || !setupSerial_ || setupSerial_ != runner->gameSerial()) return false;
+    if (!isVidsPreloaded || !runner->isGameDataDownloaded) return false;
+    started_ = true;
+    overlay_.end();
+    engine::Log::info("All ready, Play!!!");
+    return true;
+}
+
+void GameSceneVideoManager::SetupVideos(const KiboCustomData* data, const KiboAbstractLevel* dataParent) {
+    if (takeRecord(data, dataParent)) PreloadVids();
 }
 
 void GameSceneVideoManager::PreloadVids() {
@@ -75,17 +89,13 @@ void GameSceneVideoManager::CheckVid() {
 }
 
 void GameSceneVideoManager::CheckResources() {
-    KiboGameManager* runner = sceneInstance<KiboGameManager>();
-    if (!runner || started_ || !setupSerial_ || setupSerial_ != runner->gameSerial()) return;
-    if (!isVidsPreloaded || !runner->isGameDataDownloaded) return;
-    started_ = true;
-    overlay_.end();
-    engine::Log::info("All ready, Play!!!");
+    if (!beginStart()) return;
     // Skipped links (never ready) play as absent.
     for (int r = 0; r < kVideoRoleCount; ++r)
         if (count_.skipped(static_cast<VideoRole>(r))) links.link[static_cast<size_t>(r)].clear();
     PlayOPVidd();
-    if (runner->gameCount < static_cast<int>(runner->curLesson.size()))
+    KiboGameManager* runner = sceneInstance<KiboGameManager>();
+    if (runner && runner->gameCount < static_cast<int>(runner->curLesson.size()))
         if (PreLoadNextGameScript* preloader = sceneInstance<PreLoadNextGameScript>()) preloader->PreLoadVids();
 }
 

@@ -77,6 +77,12 @@ protected:
     void ResetAllVariables();
     // The current learning language.
     static Lang language();
+    // Take a game's record: tell the runner's listener, refuse a repeat for the same game, raise the overlay
+    // and choose the links. False for a repeat.
+    bool takeRecord(const KiboCustomData* data, const KiboAbstractLevel* dataParent);
+    // Whether the running game can start now (videos and data ready, not started yet); when it can, it
+    // counts as started and the overlay goes down.
+    bool beginStart();
     // The overlay start that SetupVideos raised; ended when the game starts or the manager goes.
     HeldTicket overlay_;
     // Serial of the game whose SetupVideos was taken.

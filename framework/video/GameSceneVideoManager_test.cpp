@@ -23,6 +23,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kIdleClipSeconds = 8; // the placeholder idle clips
 
 struct Links {
+    Links(std::string intro = {}, std::string tutorial = {}, std::string end = {}, double introTimer = 0)
+        : op(std::move(intro)), tut(std::move(tutorial)), ed(std::move(end)), opTimer(introTimer) {}
     std::string op, tut, ed;
     double opTimer = 0, tutTimer = 0, edTimer = 0;
 };
@@ -90,15 +92,17 @@ TEST(TeacherVideos, RecordShapesDecideWhenPlayBegins) {
         h.play(LessonHarness::lesson({Entry(GAME_TYPE::A1, 1, true)}));
         ASSERT_TRUE(h.runUntilSetupGame(0)) << c.what << "\n" << h.logText();
         const LessonGameRecord& g = h.games()[0];
-        if (c.setupAfterCreation == 0)
+        if (c.setupAfterCreation == 0) {
             EXPECT_EQ(g.setupGameAt, g.readyAt) << c.what << ": SetupGame inside the ready report";
+        }
         EXPECT_NEAR(g.setupGameAt - g.createdAt, c.setupAfterCreation, 2 * kFrame) << c.what;
         EXPECT_DOUBLE_EQ(probe(h)->tutorialLengthAtSetup, c.tutorialLength) << c.what;
         EXPECT_EQ(h.runner()->gameCount, 1) << c.what;
         EXPECT_TRUE(h.overlayBalanced()) << c.what;
-        if (!c.videos.empty())
+        if (!c.videos.empty()) {
             for (const auto& out : h.world().findObjectOfType<GameSceneManager>()->audioList)
                 EXPECT_FLOAT_EQ(out->volume(), 0.3f) << c.what << ": the video outputs take the effect volume";
+        }
         // Past every timer and video end: nothing more happens.
         h.advance(c.setupAfterCreation > 30 ? 40 : 5);
         EXPECT_EQ(probe(h)->setupGameCalls, 1) << c.what;
@@ -267,4 +271,20 @@ TEST(BoundedWaits, AVideoThatNeverEndsCountsAsFinishedAfterItsLength) {
     EXPECT_NEAR(h.games()[0].setupGameAt - started, 4 + GameSceneVideoManager::kVideoEndGraceSeconds, 2 * kFrame);
     EXPECT_TRUE(h.logged("the intro video did not finish in time; it is skipped"));
     EXPECT_TRUE(h.runUntilMenu());
+}
+
+TEST(Preloading, ANextEntryBeyondItsLevelSetPreloadsNothingAndStillPlays) {
+    for (int level : {0, 5}) {
+        LessonHarness h;
+        h.addProbeGame(GAME_TYPE::A1, playing(1), levelOf(record({})));
+        h.addProbeGame(GAME_TYPE::B11, playing(1), levelOf(record({"op"})));
+        h.setVideo("op", ready(0.5, 2));
+        h.play(LessonHarness::lesson({Entry(GAME_TYPE::A1, 1, true), Entry(GAME_TYPE::B11, level, true)}));
+        ASSERT_TRUE(h.runUntilMenu()) << h.logText();
+        EXPECT_EQ(h.logCount("of next game"), 0) << "level " << level;
+        ASSERT_EQ(h.games().size(), 2u);
+        EXPECT_EQ(h.games()[1].level, level);
+        EXPECT_EQ(h.games()[1].doneAt, h.games()[1].setupGameAt) << "beyond its set it ends at SetupGame";
+        EXPECT_TRUE(h.overlayBalanced());
+    }
 }

@@ -7,20 +7,14 @@ namespace kibo {
 
 void A1ZController::SetupVid(int level) {
     const A1ZCustomData* record = levelRecord(data.get(), level);
-    if (!record) {
-        engine::Log::info(std::string(kOutLevel));
-    } else if (record->level == 0) {
-        engine::Log::info("Chua co data level nay");
-        record = nullptr;
-    } else if (!isPlayable(record->amount, record->amountCard)) {
-        record = nullptr;
-    }
-    if (!record) {
-        checkGame = true;
-        setupVideos(data ? data->GetItem(0) : nullptr, data.get());
+    if (record && record->level != 0) {
+        if (!isPlayable(record->amount, record->amountCard)) checkGame = true;
+        setupVideos(record, data.get());
         return;
     }
-    setupVideos(record, data.get());
+    engine::Log::info(record ? std::string("Chua co data level nay") : std::string(kOutLevel));
+    checkGame = true;
+    setupVideos(data ? data->GetItem(0) : nullptr, data.get());
 }
 
 void A1ZController::SetupGameData(int) {

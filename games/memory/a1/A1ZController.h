@@ -16,8 +16,8 @@ public:
 
     // End a level that cannot be played, or mark the cards, make them and start the deal.
     void SetupGame(int level) override;
-    // Hand the level's record to the video manager; a level beyond the set, without data yet or breaking
-    // the card rule hands over record 0 and cannot be played.
+    // Hand the level's record to the video manager; a level beyond the set or without data yet hands over
+    // record 0. Either, or a record breaking the card rule, cannot be played.
     void SetupVid(int level) override;
     // Nothing to fetch: ready at once.
     void SetupGameData(int level) override;

@@ -2,9 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "framework/games/AnswerRing.h"
-#include "framework/sound/SoundManager.h"
-#include "games/observation/b60/B60GameController.h"
 
 namespace kibo {
 namespace {
@@ -18,14 +15,6 @@ constexpr double kWordAfterLandingSeconds = 0.5;
 constexpr double kEndRoutineAfterWordSeconds = 1.0;
 } // namespace
 
-AnswerRing* B60Answer::ring() const {
-    return gameObject()->getComponent<AnswerRing>();
-}
-
-bool B60Answer::acceptsTap() const {
-    return controller && controller->answerIsAble;
-}
-
 void B60Answer::onTap() {
     controller->answerIsAble = false;
     if (!isCorrectAnswer) {
@@ -38,12 +27,6 @@ void B60Answer::onTap() {
 engine::Routine B60Answer::Appear() {
     engine::tween::scale(gameObject(), engine::Vec3{1, 1, 1}, kAppearSeconds);
     co_await engine::wait(kAppearSeconds);
-}
-
-engine::Routine B60Answer::chooseWrong() {
-    SoundManager::Instance()->PlayInCorrectSound();
-    if (AnswerRing* r = ring()) co_await r->pulseWrong();
-    if (controller) controller->reopenAnswers();
 }
 
 engine::Routine B60Answer::ChooseCorret() {

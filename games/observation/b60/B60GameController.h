@@ -30,8 +30,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> imgPos;
     // The white patch over one part of the picture.
     engine::Ref<engine::GameObject> whiteImage;
-    // The tap lock: closed from SetupGameData until the level is laid out.
-    bool answerIsAble = true;
+    // The tap lock: opens once the level is laid out.
+    bool answerIsAble = false;
     // Every random draw of the game.
     engine::Rng ran;
     // Choices of the answer-appear sound, and its output.

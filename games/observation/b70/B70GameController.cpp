@@ -47,7 +47,7 @@ void B70GameController::SetupGameData(int level) {
     const B70CustomData* record = levelRecord<B70CustomData>(B70data.get(), level);
     plan.genNum = record ? record->genNum : 0;
     if (plan.genNum < kFewestHoleCells || plan.genNum > kMostHoleCells) {
-        cannotPlay(("genNum " + std::to_string(plan.genNum) + " lies outside 4..24").c_str());
+        cannotPlay("genNum " + std::to_string(plan.genNum) + " lies outside 4..24");
         return;
     }
     if (!xuatHiens.empty() && xuatHien)
@@ -63,14 +63,16 @@ void B70GameController::SetupGame(int) {
     startRoutine(Effect());
 }
 
-void B70GameController::cannotPlay(const char* why) {
-    engine::Log::warning(std::string("B70: the level cannot be played: ") + why);
+void B70GameController::cannotPlay(const std::string& why) {
+    engine::Log::warning("B70: the level cannot be played: " + why);
     checkGame = true;
     ready_.report();
 }
 
 engine::GameObject* B70GameController::cellAt(B70Cell c) const {
-    return matrix90[static_cast<size_t>(c.x)].columns[static_cast<size_t>(c.y)].get();
+    if (c.x < 0 || c.y < 0 || c.x >= static_cast<int>(matrix90.size())) return nullptr;
+    const auto& column = matrix90[static_cast<size_t>(c.x)].columns;
+    return c.y < static_cast<int>(column.size()) ? column[static_cast<size_t>(c.y)].get() : nullptr;
 }
 
 void B70GameController::placeAnchor(const std::vector<B70Cell>& stack, engine::GameObject& container) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -66,7 +67,8 @@ private:
     void copyCells(std::vector<B70Cell>& stack, engine::GameObject& container, size_t keep = 0,
                    std::vector<engine::Ref<engine::GameObject>>* hole = nullptr);
     engine::GameObject* cellAt(B70Cell c) const;
-    void cannotPlay(const char* why);
+    // Report ready for a level that cannot be played; SetupGame then ends it.
+    void cannotPlay(const std::string& why);
 
     ReadyOnce ready_;
     EndOnce end_;
