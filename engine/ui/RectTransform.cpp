@@ -35,8 +35,12 @@ Vec2 RectTransform::anchorReference() const {
 void RectTransform::sync() const {
     if (!gameObject()) return;
     Vec2 cur = localXY(*gameObject());
-    if (!synced_) {
-        // First sight of the Transform: keep the object where it stands.
+    GameObject* parent = gameObject()->parent();
+    bool reparentedInPlace = synced_ && parent != syncedParent_ && cur != written_;
+    syncedParent_ = parent;
+    if (!synced_ || reparentedInPlace) {
+        // First sight of the Transform, or a new parent that kept the world placement: keep the object where it
+        // stands. A new parent that kept the local placement keeps the anchored position.
         synced_ = true;
         anchoredPosition_ = cur - anchorReference();
         written_ = cur;

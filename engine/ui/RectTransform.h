@@ -121,6 +121,7 @@ private:
     Vec2 sizeDelta_{100, 100};
     mutable Vec2 written_{};      // the local x, y last written or adopted
     mutable bool synced_ = false; // false until the Transform's position was first adopted
+    mutable GameObject* syncedParent_ = nullptr; // the parent at the last adoption
 };
 
 // Create a child object with a RectTransform (a root of the active scene when `parent` is null).

@@ -123,6 +123,16 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     child->setParent(canvas, true);
     world.step();
     expectRect(rt.worldRect(), onScreen);
+    // Also under a parent whose anchor point lies elsewhere; keeping the local placement keeps the anchored one.
+    GameObject* other = box("Other", {300, 100}, {100, 100});
+    RectTransform::of(*other).setPivot({0, 0});
+    child->setParent(other, true);
+    world.step();
+    expectRect(rt.worldRect(), onScreen);
+    Vec2 anchored = rt.anchoredPosition();
+    child->setParent(parent, false);
+    world.step();
+    expectVec(rt.anchoredPosition(), anchored);
 }
 
 TEST_F(RectTransformTest, ZeroScaledRectsHaveNoArea) {

@@ -66,7 +66,7 @@ std::vector<UiDrawItem> buildUiDrawList(World& world) {
             item.kind = UiDrawKind::Text;
             item.text = text->text();
             item.fontSize = text->fontSize() * scale;
-            item.spans = spansOf(*text, item.fontSize, scale);
+            item.spans = spansOf(*text, text->fontSize(), scale);
             item.font = text->font();
             item.alignment = text->alignment();
             item.wordWrap = text->wordWrap();

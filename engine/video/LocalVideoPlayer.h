@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/video/StreamingVideoPlayer.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoEvent.h"
 #include "engine/video/VideoState.h"

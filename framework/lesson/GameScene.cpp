@@ -225,7 +225,8 @@ void buildGameScene(engine::World& world, const GameSceneContent& content) {
 }
 
 void registerGameScene(engine::World& world, GameSceneContent content) {
-    world.registerScene(kGameScene, [content = std::move(content)](engine::World& w) { buildGameScene(w, content); });
+    world.registerScene(kGameScene,
+                        [content = std::move(content)](engine::World& w) { buildGameScene(w, content); });
 }
 
 } // namespace kibo

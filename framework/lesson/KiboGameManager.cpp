@@ -109,17 +109,19 @@ void KiboGameManager::GenerateNextGame(engine::GameObject* gameField) {
     const int run = run_;
     const bool hasField = gameField != nullptr;
     engine::Ref<engine::GameObject> field(gameField);
-    GetGameTemplate(gameType, [self, run, hasField, field](bool ok, std::shared_ptr<engine::GameObject> templ) {
-        if (!self) return;
-        if (run != self->run_ || (hasField && !field)) {
-            engine::Log::info("The game scene was left; the loaded game is dropped");
-            return;
-        }
-        self->templateLoaded(ok, field.get(), std::move(templ));
-    });
+    GetGameTemplate(gameType,
+                    [self, run, hasField, field](bool ok, std::shared_ptr<engine::GameObject> templ) {
+                        if (!self) return;
+                        if (run != self->run_ || (hasField && !field)) {
+                            engine::Log::info("The lesson was left; the loaded game is dropped");
+                            return;
+                        }
+                        self->templateLoaded(ok, field.get(), std::move(templ));
+                    });
 }
 
-void KiboGameManager::templateLoaded(bool ok, engine::GameObject* field, std::shared_ptr<engine::GameObject> templ) {
+void KiboGameManager::templateLoaded(bool ok, engine::GameObject* field,
+                                     std::shared_ptr<engine::GameObject> templ) {
     if (!ok || !templ) {
         engine::Log::error("error");
         loadFailed();
@@ -135,7 +137,8 @@ void KiboGameManager::loadFailed() {
     CustomToast::showTerm(kGameFailedTerm);
 }
 
-KiboGame* KiboGameManager::CreateGame(const engine::GameObject& templateObject, engine::GameObject* gameField) {
+KiboGame* KiboGameManager::CreateGame(const engine::GameObject& templateObject,
+                                      engine::GameObject* gameField) {
     if (!templateObject.getComponent<KiboGame>()) {
         engine::Log::error("The template " + templateObject.name() + " carries no game");
         return nullptr;
@@ -206,7 +209,8 @@ void KiboGameManager::SetupCurrentGame() {
 
 void KiboGameManager::DoneGame(int index, bool isPlayingCherringSound) {
     if (index != kGameWon) {
-        if (contractListener) contractListener->onDoneGame(index, isPlayingCherringSound, DoneGameOutcome::Debug);
+        if (contractListener)
+            contractListener->onDoneGame(index, isPlayingCherringSound, DoneGameOutcome::Debug);
         if (!isCallFromLibraryView || !game) return;
         int last = index;
         if (gameLevelCount > 0) last = std::min(last, gameLevelCount);
@@ -231,7 +235,8 @@ void KiboGameManager::DoneGame(int index, bool isPlayingCherringSound) {
     }
     if (stage_ != GameStage::Playing) {
         engine::Log::warning("DoneGame without a game in play; ignored");
-        if (contractListener) contractListener->onDoneGame(index, isPlayingCherringSound, DoneGameOutcome::Ignored);
+        if (contractListener)
+            contractListener->onDoneGame(index, isPlayingCherringSound, DoneGameOutcome::Ignored);
         return;
     }
     acceptEnd(isPlayingCherringSound, DoneGameOutcome::Accepted);
@@ -295,11 +300,13 @@ engine::Routine KiboGameManager::loadMenu() {
     overlay.end();
 }
 
+namespace {
+
 // Runs one of the bundle manager's game-bundle loads on the runner and unloads the bundle after a successful
 // callback; a code without a bundle fails at once, without a request.
 template <class Asset, class Load>
-void loadGameBundle(KiboGameManager& runner, GAME_TYPE type, std::function<void(bool, std::shared_ptr<Asset>)> callBack,
-                    Load load) {
+void loadGameBundle(KiboGameManager& runner, GAME_TYPE type,
+                    std::function<void(bool, std::shared_ptr<Asset>)> callBack, Load load) {
     std::optional<std::string> name = GameEnumToGameBundleName(type);
     if (!name) {
         engine::Log::warning("Game " + std::to_string(static_cast<int>(type)) + " has no bundle");
@@ -313,18 +320,20 @@ void loadGameBundle(KiboGameManager& runner, GAME_TYPE type, std::function<void(
                              }));
 }
 
+} // namespace
+
 void KiboGameManager::GetGameTemplate(GAME_TYPE type, TemplateCallback callBack) {
-    loadGameBundle<engine::GameObject>(*this, type, std::move(callBack), [](AssetBundleManager& m, auto name, auto done) {
-        return m.GetBundleGameFromCacheOrDownload(name, std::move(done));
-    });
+    loadGameBundle<engine::GameObject>(*this, type, std::move(callBack),
+                                       [](AssetBundleManager& m, auto name, auto done) {
+                                           return m.GetBundleGameFromCacheOrDownload(name, std::move(done));
+                                       });
 }
 
 void KiboGameManager::GetGameLevels(GAME_TYPE type, LevelsCallback callBack, bool isCallLoadingCanvas) {
-    loadGameBundle<KiboAbstractLevel>(*this, type, std::move(callBack),
-                                      [isCallLoadingCanvas](AssetBundleManager& m, auto name, auto done) {
-                                          return m.GetBundleGameLevelFromCacheOrDownload(name, std::move(done),
-                                                                                         isCallLoadingCanvas);
-                                      });
+    loadGameBundle<KiboAbstractLevel>(
+        *this, type, std::move(callBack), [isCallLoadingCanvas](AssetBundleManager& m, auto name, auto done) {
+            return m.GetBundleGameLevelFromCacheOrDownload(name, std::move(done), isCallLoadingCanvas);
+        });
 }
 
 } // namespace kibo

@@ -133,7 +133,8 @@ TEST(LessonEnd, SetsTheReturnFlagsByOriginAndLoadsTheMenuBehindTheOverlay) {
         for (bool levelSelection : {false, true}) {
             RunnerWorld w;
             KiboGameManager* r = w.runner;
-            r->SetLesson(lessonOf(c.empty ? std::vector<Entry>{} : std::vector<Entry>{Entry(GAME_TYPE::A1, 1, true)}));
+            r->SetLesson(
+                lessonOf(c.empty ? std::vector<Entry>{} : std::vector<Entry>{Entry(GAME_TYPE::A1, 1, true)}));
             r->gameCount = static_cast<int>(r->curLesson.size());
             r->isCallFromLibraryView = c.fromLibrary;
             r->isCallFromSubLibraryView = c.fromCurriculum;
@@ -193,9 +194,9 @@ TEST(LibraryProgress, DebugIndexSetsTheFirstLevelsClampedToTheLevelCount) {
         bool library;
         std::optional<std::string> stored;
     } cases[] = {
-        {"5", true, R"({"list":[1,2,3,4]})"},   {"99", true, R"({"list":[1,2,3,4,5,6,7]})"},
-        {"-19", true, R"({"list":[]})"},         {"1", true, R"({"list":[]})"},
-        {"abc", true, std::nullopt},             {"", true, std::nullopt},
+        {"5", true, R"({"list":[1,2,3,4]})"}, {"99", true, R"({"list":[1,2,3,4,5,6,7]})"},
+        {"-19", true, R"({"list":[]})"},      {"1", true, R"({"list":[]})"},
+        {"abc", true, std::nullopt},          {"", true, std::nullopt},
         {"5", false, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -41,14 +41,15 @@ struct LessonRun : ::testing::Test {
 } // namespace
 
 TEST_F(LessonRun, ThreeProbeGamesRunFromSetLessonToTheMenu) {
-    for (auto [type, prefix] : {std::pair{GAME_TYPE::A1, "a1"}, {GAME_TYPE::B11, "b11"}, {GAME_TYPE::C7, "c7"}}) {
+    for (auto [type, prefix] :
+         {std::pair{GAME_TYPE::A1, "a1"}, {GAME_TYPE::B11, "b11"}, {GAME_TYPE::C7, "c7"}}) {
         ProbeParams p;
         p.playSeconds = 2;
         h.addProbeGame(type, p, framedLevel(prefix));
         frame(prefix);
     }
-    h.play(LessonHarness::lesson({Entry(GAME_TYPE::A1, 1, true), Entry(GAME_TYPE::B11, 1, true),
-                                  Entry(GAME_TYPE::C7, 1, true)}));
+    h.play(LessonHarness::lesson(
+        {Entry(GAME_TYPE::A1, 1, true), Entry(GAME_TYPE::B11, 1, true), Entry(GAME_TYPE::C7, 1, true)}));
     ASSERT_TRUE(h.runUntilMenu()) << h.logText();
     ASSERT_EQ(h.games().size(), 3u);
     const GAME_TYPE order[] = {GAME_TYPE::A1, GAME_TYPE::B11, GAME_TYPE::C7};
@@ -105,8 +106,8 @@ TEST(LessonFailures, AFailedGameLoadStopsTheLessonAndTellsTheChildOnce) {
         const char* toast;
         bool fetched;
     } cases[] = {
-        {"no network", GAME_TYPE::A1, engine::testing::FakeBundleReply::connectionFailure(), "No network connection",
-         true},
+        {"no network", GAME_TYPE::A1, engine::testing::FakeBundleReply::connectionFailure(),
+         "No network connection", true},
         {"server error", GAME_TYPE::A1, engine::testing::FakeBundleReply::httpStatus(500),
          "This game could not be opened", true},
         {"no bundle served", GAME_TYPE::B11, std::nullopt, "This game could not be opened", true},
@@ -172,8 +173,9 @@ TEST(LessonFlow, TheNextGameReplacesThePreviousOneAtOnce) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->setupVidCalls, 1);
     EXPECT_EQ(second->setupGameDataCalls, 1);
-    ASSERT_TRUE(h.runUntilMenu());
+    ASSERT_TRUE(h.runUntilDone(1));
     EXPECT_EQ(second->setupGameCalls, 1);
+    ASSERT_TRUE(h.runUntilMenu());
 }
 
 TEST(LessonFlow, BackDuringALoadDropsTheLateGameAndChangesNoFlag) {
@@ -201,8 +203,10 @@ TEST(GameSceneLayout, OnlyAnIpadModelOrAWindowsBuildGetsTheTabletLayout) {
         const char* model;
         bool windows;
         bool tablet;
-    } cases[] = {{"iPad13,1", false, true},       {"Pixel 7", false, false},
-                 {"SM-X700 Galaxy Tab", false, false}, {"Desktop", true, true}};
+    } cases[] = {{"iPad13,1", false, true},
+                 {"Pixel 7", false, false},
+                 {"SM-X700 Galaxy Tab", false, false},
+                 {"Desktop", true, true}};
     for (const auto& c : cases) {
         LessonHarnessOptions o;
         o.deviceModel = c.model;
@@ -216,7 +220,8 @@ TEST(GameSceneLayout, OnlyAnIpadModelOrAWindowsBuildGetsTheTabletLayout) {
         EXPECT_EQ(h.logged("setupScreenSizeRegularPhone"), !c.tablet) << c.model;
         EXPECT_EQ(layout->mainCam->position().x, c.tablet ? 0.0f : 2.5f) << c.model;
         EXPECT_EQ(layout->btnCloseVid->activeSelf(), c.tablet) << c.model;
-        EXPECT_EQ(layout->gameLayout->getComponent<engine::ui::HorizontalLayoutGroup>()->isEnabled(), !c.tablet);
+        EXPECT_EQ(layout->gameLayout->getComponent<engine::ui::HorizontalLayoutGroup>()->isEnabled(),
+                  !c.tablet);
         EXPECT_EQ(layout->cam->activeSelf(), !c.tablet) << c.model;
         EXPECT_TRUE(layout->vid->activeSelf());
         if (c.tablet) {

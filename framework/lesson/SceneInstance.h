@@ -5,8 +5,8 @@
 
 namespace kibo {
 
-// The live instance of a Singleton<T> manager, or nullptr when no scene holds one. Unlike Instance(), it never
-// creates: calls into the game scene's managers after the scene was left find nothing instead of making
+// The live instance of a Singleton<T> manager, or nullptr when no scene holds one. Unlike Instance(), it
+// never creates: calls into the game scene's managers after the scene was left find nothing instead of making
 // an empty manager in the next scene.
 template <class T> T* sceneInstance() {
     if (T::Exists()) return T::Instance();

@@ -196,14 +196,15 @@ bool GameHarness::start(int level) {
     if (runUntil([this] { return isSetUp(); }, options_.startLimit)) return true;
     ADD_FAILURE() << "GameHarness: " << gameTypeName(type_) << " was never set up ("
                   << count(ContractCall::Kind::SetupVideos) << " SetupVideos, "
-                  << count(ContractCall::Kind::DownloadDataDone) << " DownloadDataDone in " << options_.startLimit
-                  << " s)";
+                  << count(ContractCall::Kind::DownloadDataDone) << " DownloadDataDone in "
+                  << options_.startLimit << " s)";
     return false;
 }
 
 bool GameHarness::runUntilDone(double limitSeconds) {
     if (runUntil([this] { return isDone(); }, limitSeconds)) return true;
-    ADD_FAILURE() << "GameHarness: " << gameTypeName(type_) << " made no end report in " << limitSeconds << " s";
+    ADD_FAILURE() << "GameHarness: " << gameTypeName(type_) << " made no end report in " << limitSeconds
+                  << " s";
     return false;
 }
 
@@ -335,9 +336,11 @@ std::vector<std::string> GameHarness::contractViolations() const {
     std::vector<std::string> out;
     if (count(ContractCall::Kind::Created) == 0) return out;
     const int videos = count(ContractCall::Kind::SetupVideos);
-    if (videos != 1) out.push_back("SetupVideos was called " + std::to_string(videos) + " times; once is the rule");
+    if (videos != 1)
+        out.push_back("SetupVideos was called " + std::to_string(videos) + " times; once is the rule");
     const int ready = count(ContractCall::Kind::DownloadDataDone);
-    if (ready > 1) out.push_back("DownloadDataDone was called " + std::to_string(ready) + " times; once is the rule");
+    if (ready > 1)
+        out.push_back("DownloadDataDone was called " + std::to_string(ready) + " times; once is the rule");
     bool readySeen = false, setupSeen = false;
     int ends = 0;
     for (const auto& c : calls_) {

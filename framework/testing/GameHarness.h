@@ -221,14 +221,14 @@ std::vector<GAME_TYPE> registeredGameTypes(const GameRegistration& games);
 
 // One parameterised test over every game that `registration` registers: each is built headless and plays the
 // contract to its end report for a level beyond its set. With no game registered it has no cases.
-#define KIBO_REGISTERED_GAMES_TEST(SuiteName, registration)                                                       \
-    class SuiteName : public ::testing::TestWithParam<::kibo::GAME_TYPE> {};                                      \
-    TEST_P(SuiteName, EndsAtSetupGameBeyondItsLevelSet) {                                                         \
-        ::kibo::testing::expectEndsBeyondItsSet(GetParam(), registration);                                        \
-    }                                                                                                             \
-    INSTANTIATE_TEST_SUITE_P(                                                                                     \
-        Table, SuiteName, ::testing::ValuesIn(::kibo::testing::registeredGameTypes(registration)),              \
-        [](const ::testing::TestParamInfo<::kibo::GAME_TYPE>& info) {                                             \
-            return std::string(::kibo::gameTypeName(info.param));                                                 \
-        });                                                                                                       \
+#define KIBO_REGISTERED_GAMES_TEST(SuiteName, registration)                                                  \
+    class SuiteName : public ::testing::TestWithParam<::kibo::GAME_TYPE> {};                                 \
+    TEST_P(SuiteName, EndsAtSetupGameBeyondItsLevelSet) {                                                    \
+        ::kibo::testing::expectEndsBeyondItsSet(GetParam(), registration);                                   \
+    }                                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(Table, SuiteName,                                                               \
+                             ::testing::ValuesIn(::kibo::testing::registeredGameTypes(registration)),        \
+                             [](const ::testing::TestParamInfo<::kibo::GAME_TYPE>& info) {                   \
+                                 return std::string(::kibo::gameTypeName(info.param));                       \
+                             });                                                                             \
     GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SuiteName)

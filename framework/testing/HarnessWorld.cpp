@@ -40,7 +40,8 @@ void setDefaultHarnessGames(GameRegistration games) {
 
 HarnessWorld::HarnessWorld(const HarnessWorldOptions& options) : settings_{kServer} {
     if (harnessesAlive()++ > 0)
-        ADD_FAILURE() << "harness: another harness is alive; the managers are singletons, so run one at a time";
+        ADD_FAILURE()
+            << "harness: another harness is alive; the managers are singletons, so run one at a time";
     GameRegistration games = options.games ? options.games : defaultGames();
     if (games)
         games(registry_);

@@ -45,7 +45,8 @@ LessonHarness::~LessonHarness() {
     if (runner_) runner_->contractListener = nullptr;
 }
 
-void LessonHarness::addGame(GAME_TYPE type, const engine::Json& levelSets, const engine::Json& templateParams) {
+void LessonHarness::addGame(GAME_TYPE type, const engine::Json& levelSets,
+                            const engine::Json& templateParams) {
     const engine::Json* vi = levelSets.is_object() ? engine::findMember(levelSets, "ViLevel") : nullptr;
     const engine::Json* eng = levelSets.is_object() ? engine::findMember(levelSets, "EngLevel") : nullptr;
     engine::Json data = engine::Json::object();
@@ -83,7 +84,8 @@ int LessonHarness::bundleFetches(GAME_TYPE type) const {
     return source_->fetchCount(bundleUrl(bundleOf(type)));
 }
 
-KiboLessonInfo::Lesson LessonHarness::lesson(std::vector<KiboLessonInfo::InfoCustomGame> entries, std::string name) {
+KiboLessonInfo::Lesson LessonHarness::lesson(std::vector<KiboLessonInfo::InfoCustomGame> entries,
+                                             std::string name) {
     KiboLessonInfo::Lesson l;
     l.name = std::move(name);
     l.lessonList = std::move(entries);
@@ -101,9 +103,7 @@ void LessonHarness::play(const KiboLessonInfo::Lesson& lesson) {
 
 bool LessonHarness::runUntilMenu(double limitSeconds) {
     return runUntil(
-        [this] {
-            return menuLoads_ > 0 && isLoaded(kMenuScene) && overlay() && !overlay()->isShown();
-        },
+        [this] { return menuLoads_ > 0 && isLoaded(kMenuScene) && overlay() && !overlay()->isShown(); },
         limitSeconds);
 }
 

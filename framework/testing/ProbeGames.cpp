@@ -100,7 +100,8 @@ void registerProbeGames(GameRegistry& registry, const std::vector<GAME_TYPE>& co
 }
 
 void registerProbeGames(GameRegistry& registry) {
-    registerProbeGames(registry, {GAME_TYPE::A1, GAME_TYPE::B11, GAME_TYPE::C7, GAME_TYPE::D3, GAME_TYPE::H1});
+    registerProbeGames(registry,
+                       {GAME_TYPE::A1, GAME_TYPE::B11, GAME_TYPE::C7, GAME_TYPE::D3, GAME_TYPE::H1});
 }
 
 } // namespace kibo::testing

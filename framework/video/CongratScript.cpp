@@ -33,8 +33,8 @@ CongratContent CongratContent::placeholder() {
     CongratContent c;
     for (const char* name : {"congrats_stars", "congrats_balloons", "congrats_confetti"}) {
         c.anims.push_back({name, kPlaceholderAnimSeconds});
-        c.backgrounds.push_back(
-            engine::makeSprite(std::string(name) + "_bg", kPlaceholderBackgroundWidth, kPlaceholderBackgroundHeight));
+        c.backgrounds.push_back(engine::makeSprite(std::string(name) + "_bg", kPlaceholderBackgroundWidth,
+                                                   kPlaceholderBackgroundHeight));
         c.sounds.push_back(engine::makeClip(std::string(name) + "_sound", kPlaceholderSoundSeconds));
     }
     for (const char* name : {"cheer_eng_1", "cheer_eng_2"})

@@ -47,7 +47,8 @@ public:
 
     // The authored congratulation: a screen-space canvas above the game with the overlay and one skeleton
     // per animation, kept across scene changes.
-    static CongratScript* create(engine::World& world, const CongratContent& content = CongratContent::placeholder());
+    static CongratScript* create(engine::World& world,
+                                 const CongratContent& content = CongratContent::placeholder());
 
     // Start the congratulation, with a random cheering voice when asked.
     void PlayCongratAnim(bool isPlayCherringSound);

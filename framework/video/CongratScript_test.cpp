@@ -61,7 +61,8 @@ TEST(Congratulation, ShowsOneRandomAnimationForItsLengthThenTellsTheVideoManager
         }
     ASSERT_GE(shown, 0);
     EXPECT_EQ(w.congrat->bgImage->sprite(), w.congrat->bgList[static_cast<size_t>(shown)]);
-    auto* skeleton = w.congrat->goAnims[static_cast<size_t>(shown)]->getComponent<engine::SkeletonAnimation>();
+    auto* skeleton =
+        w.congrat->goAnims[static_cast<size_t>(shown)]->getComponent<engine::SkeletonAnimation>();
     EXPECT_EQ(skeleton->currentName(), "anim" + std::to_string(shown));
     w.world.step();
     EXPECT_EQ(w.plays(("sound" + std::to_string(shown)).c_str()), 1);
@@ -78,7 +79,8 @@ TEST(Congratulation, ShowsOneRandomAnimationForItsLengthThenTellsTheVideoManager
 }
 
 TEST(Congratulation, CheersInTheVoiceOfTheLearningLanguage) {
-    for (auto [lang, cheer] : {std::pair{Lang::VI, "cheer_vi"}, {Lang::ENG, "cheer_eng"}, {Lang::INDO, "cheer_vi"}}) {
+    for (auto [lang, cheer] :
+         {std::pair{Lang::VI, "cheer_vi"}, {Lang::ENG, "cheer_eng"}, {Lang::INDO, "cheer_vi"}}) {
         CongratWorld w(lang);
         w.congrat->PlayCongratAnim(true);
         w.world.step();

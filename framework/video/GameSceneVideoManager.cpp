@@ -52,7 +52,8 @@ bool GameSceneVideoManager::takeRecord(const KiboCustomData* data, const KiboAbs
     static const KiboCustomData kNoRecord;
     if (!data) engine::Log::warning("SetupVideos without a record: no videos");
     const std::string heldTutorial = YTPTut ? YTPTut->link() : std::string();
-    links = GetAllLinks(data ? *data : kNoRecord, dataParent, language(), engine::Random::shared(), heldTutorial);
+    links =
+        GetAllLinks(data ? *data : kNoRecord, dataParent, language(), engine::Random::shared(), heldTutorial);
     return true;
 }
 
@@ -83,7 +84,8 @@ void GameSceneVideoManager::PreloadVids() {
 void GameSceneVideoManager::CheckVid() {
     _vidPreLoaded = count_.counted();
     if (!count_.allReady() || isVidsPreloaded) return;
-    engine::Log::info("<color=red>Preload " + std::to_string(_vidNeedToPlayCount) + " Videos all Done</color>");
+    engine::Log::info("<color=red>Preload " + std::to_string(_vidNeedToPlayCount) +
+                      " Videos all Done</color>");
     isVidsPreloaded = true;
     CheckResources();
 }
@@ -96,7 +98,8 @@ void GameSceneVideoManager::CheckResources() {
     PlayOPVidd();
     KiboGameManager* runner = sceneInstance<KiboGameManager>();
     if (runner && runner->gameCount < static_cast<int>(runner->curLesson.size()))
-        if (PreLoadNextGameScript* preloader = sceneInstance<PreLoadNextGameScript>()) preloader->PreLoadVids();
+        if (PreLoadNextGameScript* preloader = sceneInstance<PreLoadNextGameScript>())
+            preloader->PreLoadVids();
 }
 
 void GameSceneVideoManager::PlayOPVidd() {
@@ -121,7 +124,8 @@ void GameSceneVideoManager::OnOPVidDone() {
         OnTutVidDone();
     KiboGameManager* runner = sceneInstance<KiboGameManager>();
     if (GameSceneSoundManager* prompt = GameSceneSoundManager::Instance())
-        prompt->StartCounting(tutPlayer ? tutPlayer->length() : 0.0, runner ? runner->gameType : GAME_TYPE::A1);
+        prompt->StartCounting(tutPlayer ? tutPlayer->length() : 0.0,
+                              runner ? runner->gameType : GAME_TYPE::A1);
     if (runner) runner->SetupCurrentGame();
 }
 
@@ -135,7 +139,8 @@ void GameSceneVideoManager::OnTutVidDone() {
         tutPlayer->setClip(nullptr);
         return;
     }
-    tutPlayer->setClip(clips[static_cast<size_t>(engine::Random::shared().index(static_cast<int>(clips.size())))]);
+    tutPlayer->setClip(
+        clips[static_cast<size_t>(engine::Random::shared().index(static_cast<int>(clips.size())))]);
     tutPlayer->setLoop(true);
     tutPlayer->play();
 }
@@ -167,7 +172,8 @@ void GameSceneVideoManager::OnEdVidDone() {
     RemoveListenerToCurrentYTP();
     players().stopAll();
     ResetAllVariables();
-    if (PreLoadNextGameScript* preloader = sceneInstance<PreLoadNextGameScript>()) preloader->SwitchComponents();
+    if (PreLoadNextGameScript* preloader = sceneInstance<PreLoadNextGameScript>())
+        preloader->SwitchComponents();
     if (KiboGameManager* runner = sceneInstance<KiboGameManager>()) runner->GenerateNextGame();
 }
 
@@ -227,7 +233,8 @@ engine::Routine GameSceneVideoManager::cutAfter(VideoRole role, uint64_t token, 
     const auto r = static_cast<size_t>(role);
     if (playToken_[r] != token || !playing_[r]) co_return;
     if (!timer)
-        engine::Log::warning(std::string("the ") + roleName(role) + " video did not finish in time; it is skipped");
+        engine::Log::warning(std::string("the ") + roleName(role) +
+                             " video did not finish in time; it is skipped");
     if (engine::StreamingVideoPlayer* p = players().player(role)) p->pause();
     videoEnded(role);
 }

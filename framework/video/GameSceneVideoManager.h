@@ -19,7 +19,8 @@
 namespace kibo {
 
 // Plays the running game's videos on the current set of players (the preloader holds the spare set).
-class GameSceneVideoManager : public engine::Cloneable<GameSceneVideoManager, Singleton<GameSceneVideoManager>> {
+class GameSceneVideoManager
+    : public engine::Cloneable<GameSceneVideoManager, Singleton<GameSceneVideoManager>> {
 public:
     // Seconds a playing video may run past its length before it counts as finished anyway.
     static constexpr double kVideoEndGraceSeconds = 5.0;

@@ -81,7 +81,11 @@ TEST(TeacherVideos, RecordShapesDecideWhenPlayBegins) {
          3.5,
          6},
         {"a 3 s timer on a 60 s intro", {"op", "", "", 3}, {{"op", ready(0.5, 60)}}, 3.5, kIdleClipSeconds},
-        {"a 90 s timer on a 60 s intro", {"op", "", "", 90}, {{"op", ready(0.5, 60)}}, 60.5, kIdleClipSeconds},
+        {"a 90 s timer on a 60 s intro",
+         {"op", "", "", 90},
+         {{"op", ready(0.5, 60)}},
+         60.5,
+         kIdleClipSeconds},
     };
     for (const auto& c : cases) {
         LessonHarness h;
@@ -101,7 +105,8 @@ TEST(TeacherVideos, RecordShapesDecideWhenPlayBegins) {
         EXPECT_TRUE(h.overlayBalanced()) << c.what;
         if (!c.videos.empty()) {
             for (const auto& out : h.world().findObjectOfType<GameSceneManager>()->audioList)
-                EXPECT_FLOAT_EQ(out->volume(), 0.3f) << c.what << ": the video outputs take the effect volume";
+                EXPECT_FLOAT_EQ(out->volume(), 0.3f)
+                    << c.what << ": the video outputs take the effect volume";
         }
         // Past every timer and video end: nothing more happens.
         h.advance(c.setupAfterCreation > 30 ? 40 : 5);
@@ -263,12 +268,14 @@ TEST(BoundedWaits, AVideoThatNeverEndsCountsAsFinishedAfterItsLength) {
     h.addProbeGame(GAME_TYPE::A1, playing(1), levelOf(record({"op"})));
     h.setVideo("op", ready(0.5, 4));
     h.play(LessonHarness::lesson({Entry(GAME_TYPE::A1, 1, true)}));
-    ASSERT_TRUE(h.runUntil([&] { return h.videoManager() && h.videoManager()->isPlaying(VideoRole::Intro); }, 5));
+    ASSERT_TRUE(
+        h.runUntil([&] { return h.videoManager() && h.videoManager()->isPlaying(VideoRole::Intro); }, 5));
     const double started = h.now();
     h.advance(1);
     h.videoManager()->YTPOP->pause(); // a stream that stalls
     ASSERT_TRUE(h.runUntilSetupGame(0));
-    EXPECT_NEAR(h.games()[0].setupGameAt - started, 4 + GameSceneVideoManager::kVideoEndGraceSeconds, 2 * kFrame);
+    EXPECT_NEAR(h.games()[0].setupGameAt - started, 4 + GameSceneVideoManager::kVideoEndGraceSeconds,
+                2 * kFrame);
     EXPECT_TRUE(h.logged("the intro video did not finish in time; it is skipped"));
     EXPECT_TRUE(h.runUntilMenu());
 }

@@ -17,7 +17,8 @@ const char* roleName(VideoRole role) {
 }
 
 int GameVideoLinks::count() const {
-    return static_cast<int>(std::count_if(link.begin(), link.end(), [](const std::string& l) { return !l.empty(); }));
+    return static_cast<int>(
+        std::count_if(link.begin(), link.end(), [](const std::string& l) { return !l.empty(); }));
 }
 
 GameVideoLinks GetAllLinks(const KiboCustomData& data, const KiboAbstractLevel* dataParent, Lang lang,
@@ -27,10 +28,12 @@ GameVideoLinks GetAllLinks(const KiboCustomData& data, const KiboAbstractLevel* 
     out.of(VideoRole::Intro) = vi ? data.introVidVi : data.introVidEng;
     out.of(VideoRole::Tutorial) = vi ? data.tutVidVi : data.tutVidEng;
     out.of(VideoRole::End) = vi ? data.endVidVi : data.endVidEng;
-    out.timer = {vi ? data.introVidViTimer : data.introVidEngTimer, vi ? data.tutVidViTimer : data.tutVidEngTimer,
+    out.timer = {vi ? data.introVidViTimer : data.introVidEngTimer,
+                 vi ? data.tutVidViTimer : data.tutVidEngTimer,
                  vi ? data.endVidViTimer : data.endVidEngTimer};
     if (dataParent && dataParent->isRandomTutVidForAllLevels && out.of(VideoRole::Tutorial).empty()) {
-        const auto& list = usesEnglishVoices(lang) ? dataParent->randomTutVidList : dataParent->randomTutVidList2;
+        const auto& list =
+            usesEnglishVoices(lang) ? dataParent->randomTutVidList : dataParent->randomTutVidList2;
         if (!heldTutorial.empty() && std::find(list.begin(), list.end(), heldTutorial) != list.end())
             out.of(VideoRole::Tutorial) = heldTutorial;
         else if (!list.empty())

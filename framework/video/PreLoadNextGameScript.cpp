@@ -31,7 +31,8 @@ void PreLoadNextGameScript::PreLoadVids() {
     ResetVariables();
     const int request = ++request_;
     KiboGameManager* runner = sceneInstance<KiboGameManager>();
-    if (!runner || runner->gameCount < 0 || runner->gameCount >= static_cast<int>(runner->curLesson.size())) return;
+    if (!runner || runner->gameCount < 0 || runner->gameCount >= static_cast<int>(runner->curLesson.size()))
+        return;
     const KiboLessonInfo::InfoCustomGame next = runner->curLesson[static_cast<size_t>(runner->gameCount)];
     engine::Ref<PreLoadNextGameScript> self(this);
     runner->GetGameLevels(
@@ -42,7 +43,8 @@ void PreLoadNextGameScript::PreLoadVids() {
         false);
 }
 
-void PreLoadNextGameScript::levelsLoaded(int request, int level, bool ok, std::shared_ptr<KiboAbstractLevel> levels) {
+void PreLoadNextGameScript::levelsLoaded(int request, int level, bool ok,
+                                         std::shared_ptr<KiboAbstractLevel> levels) {
     if (request != request_) return; // asked for before the last swap: that set has been handed over
     if (!ok || !levels) return;      // the next game's own SetupVideos preloads
     const KiboCustomData* record = levels->GetItem(level - 1);
@@ -54,7 +56,8 @@ void PreLoadNextGameScript::levelsLoaded(int request, int level, bool ok, std::s
         engine::Log::info("<color=red>Preload videos of next game all Done - nothing to load</color>");
         return;
     }
-    isAllNextVidsPreloaded = count_.begin(players(), nextLinks, kNextPreloadOrder, this, [this] { CheckLoadVid(); });
+    isAllNextVidsPreloaded =
+        count_.begin(players(), nextLinks, kNextPreloadOrder, this, [this] { CheckLoadVid(); });
     _nextVidNeedToPlayCount = count_.needed();
     _nextVidPreLoaded = count_.counted();
 }

@@ -10,7 +10,8 @@
 namespace kibo {
 
 // Holds the spare set; the sets swap after every game's end video.
-class PreLoadNextGameScript : public engine::Cloneable<PreLoadNextGameScript, Singleton<PreLoadNextGameScript>> {
+class PreLoadNextGameScript
+    : public engine::Cloneable<PreLoadNextGameScript, Singleton<PreLoadNextGameScript>> {
 public:
     // The game scene's video manager.
     engine::Ref<GameSceneVideoManager> mainVidManager;

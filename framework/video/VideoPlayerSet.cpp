@@ -81,7 +81,8 @@ void PreloadCount::report(VideoRole role, bool skipped) {
     slot.pending = false;
     slot.skipped = skipped;
     if (skipped)
-        engine::Log::warning(std::string("the ") + roleName(role) + " video was not ready in time; it is skipped");
+        engine::Log::warning(std::string("the ") + roleName(role) +
+                             " video was not ready in time; it is skipped");
     ++counted_;
     if (allReady() && onAllReady_) {
         auto done = onAllReady_;

@@ -35,15 +35,8 @@ std::vector<std::string> learnedNames(bool signedIn, const LessonMapKeys& keys) 
 // Move a UI object under `parent`, keeping its place on screen. Its anchored position is worked out for the
 // new parent here: a reparented rect would otherwise keep an offset measured in its old parent's space.
 void reparentKeepingPlace(engine::GameObject& obj, engine::GameObject& parent) {
-    const engine::Vec3 world = obj.transform().position();
-    obj.setParent(&parent, false);
-    auto& rt = engine::ui::RectTransform::of(obj);
-    rt.setAnchoredPosition({0, 0});
-    rt.apply();
-    const engine::Vec3 delta = parent.transform().inverseTransformPoint(world) -
-                               parent.transform().inverseTransformPoint(obj.transform().position());
-    rt.setAnchoredPosition({delta.x, delta.y});
-    rt.apply();
+    obj.setParent(&parent, true);
+    engine::ui::RectTransform::of(obj).apply();
 }
 
 } // namespace

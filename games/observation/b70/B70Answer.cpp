@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -32,28 +33,25 @@ void B70Answer::setColliderEnabled(bool on) {
 void B70Answer::fitColliderToCells() {
     auto* box = gameObject()->getComponent<engine::BoxCollider>();
     if (!box) return;
-    bool any = false;
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (const auto& child : gameObject()->children()) {
-        const engine::Transform& t = child->transform();
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    float minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone;
+    for (const auto& cell : gameObject()->children()) {
         engine::Rect r{-0.5f, -0.5f, 1, 1};
-        if (auto* sprite = child->getComponent<engine::SpriteRenderer>(); sprite && sprite->hasSprite())
+        if (auto* sprite = cell->getComponent<engine::SpriteRenderer>(); sprite && sprite->hasSprite())
             r = sprite->localRect();
-        const engine::Vec3 s = t.localScale();
-        const engine::Vec3 p = t.localPosition();
-        const float x0 = p.x + r.x * s.x, x1 = p.x + (r.x + r.width) * s.x;
-        const float y0 = p.y + r.y * s.y, y1 = p.y + (r.y + r.height) * s.y;
-        if (!any) {
-            minX = std::min(x0, x1), maxX = std::max(x0, x1), minY = std::min(y0, y1),
-            maxY = std::max(y0, y1);
-            any = true;
-        } else {
-            minX = std::min({minX, x0, x1}), maxX = std::max({maxX, x0, x1});
-            minY = std::min({minY, y0, y1}), maxY = std::max({maxY, y0, y1});
-        }
+        const engine::Vec3 s = cell->transform().localScale();
+        const engine::Vec3 p = cell->transform().localPosition();
+        for (float x : {p.x + r.x * s.x, p.x + (r.x + r.width) * s.x})
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+        for (float y : {p.y + r.y * s.y, p.y + (r.y + r.height) * s.y})
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
-    box->setSize(any ? engine::Vec2{maxX - minX, maxY - minY} : engine::Vec2{0, 0});
-    box->setOffset(any ? engine::Vec2{(minX + maxX) / 2, (minY + maxY) / 2} : engine::Vec2{0, 0});
+    if (minX > maxX) {
+        box->setSize({0, 0});
+        return;
+    }
+    box->setSize({maxX - minX, maxY - minY});
+    box->setOffset({(minX + maxX) / 2, (minY + maxY) / 2});
 }
 
 void B70Answer::onPointerDown(const engine::PointerEvent& e) {

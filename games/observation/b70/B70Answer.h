@@ -30,7 +30,8 @@ public:
     engine::Routine Correct();
     // A wrong piece (or a drop off the board): wrong sound and back home.
     engine::Routine Wrong();
-    // Size the piece's box collider to the cells it holds (no area without cells).
+    // Size the piece's box collider to the cells it holds (no area without cells, so an empty piece takes
+    // no taps).
     void fitColliderToCells();
 
     void onPointerDown(const engine::PointerEvent& e) override;

@@ -23,6 +23,17 @@ std::set<std::pair<int, int>> cellSet(const std::vector<B70Cell>& cells) {
     return s;
 }
 
+// The cells moved so that the lowest column and row are 0: equal for pieces of one shape.
+std::set<std::pair<int, int>> shapeOf(const std::vector<B70Cell>& cells) {
+    int minX = kSide, minY = kSide;
+    for (B70Cell c : cells)
+        minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+    std::set<std::pair<int, int>> s;
+    for (B70Cell c : cells)
+        s.insert({c.x - minX, c.y - minY});
+    return s;
+}
+
 // Every cell of the stack touches a cell below it, and no cell repeats.
 void expectStackConnected(const std::vector<B70Cell>& stack, const char* what) {
     EXPECT_EQ(cellSet(stack).size(), stack.size()) << what << ": a cell repeats";
@@ -59,6 +70,7 @@ TEST(B70HolePlan, EveryHoleOfTheAuthoredSizesIsOneConnectedGroupAndThePiecesFoll
             ASSERT_GE(static_cast<int>(w1.size()), genNum - 1);
             ASSERT_LE(static_cast<int>(w1.size()), genNum);
             EXPECT_TRUE(std::equal(hole.begin(), hole.end() - 1, w1.begin()));
+            EXPECT_NE(shapeOf(w1), shapeOf(hole)) << "the first wrong piece fits the hole too";
             if (static_cast<int>(w1.size()) == genNum) {
                 EXPECT_TRUE(plan.onBoard(w1.back()));
                 EXPECT_NE(plan.mark(w1.back()), B70HolePlan::kHole);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "framework/testing/GameHarness.h"
 #include "games/observation/b70/B70Answer.h"
@@ -226,6 +227,23 @@ TEST(B70, TheHoleGrowsShutToTheCellSizeEvenWhenTheFirstCellIsInTheHole) {
         return;
     }
     FAIL() << "no seed put the first cell in the hole";
+}
+
+TEST(B70, ASecondPieceWhoseWalkRanOutShowsNothingTakesNoTapAndPlayGoesOn) {
+    for (uint64_t seed = 1; seed < 50; ++seed) {
+        B70Run run({24}, seed);
+        run.play();
+        if (run.piece(2)->childCount() > 0) continue;
+        EXPECT_TRUE(run.h.logged("Not found Path!"));
+        EXPECT_EQ(run.h.soundCount(kAppear), 3) << "its turn still comes";
+        const engine::Collider* hit =
+            run.h.world().system<engine::InputSystem>().hitTest(run.piece(2)->transform().position());
+        EXPECT_TRUE(!hit || hit->gameObject() != run.piece(2)) << "an empty piece has no area to tap";
+        run.h.tap(run.piece(0));
+        EXPECT_TRUE(run.h.runUntilDone(4));
+        return;
+    }
+    FAIL() << "no seed ran the second walk empty";
 }
 
 TEST(B70, HoleSizesTheGenerationCannotServeReportReadyAndEndAtSetupGame) {
