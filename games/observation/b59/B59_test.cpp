@@ -29,21 +29,18 @@ engine::Json levelsOf(std::initializer_list<const char*> keys) {
     return set;
 }
 
-GameHarnessOptions optionsFor(const engine::Json& set, double intro = 0) {
+GameHarnessOptions optionsFor(double intro = 0) {
     GameHarnessOptions o;
     o.games = registerB59;
     o.introLength = intro;
-    o.templateParams = {{"backgrounds", {"b59-bg-1", "b59-bg-2"}},
-                        {"tv", "b59-tv"},
-                        {"appearSounds", {kAppear}},
-                        {"ViLevel", set},
-                        {"EngLevel", set}};
+    o.templateParams = {
+        {"backgrounds", {"b59-bg-1", "b59-bg-2"}}, {"tv", "b59-tv"}, {"appearSounds", {kAppear}}};
     return o;
 }
 
 struct B59Run {
     explicit B59Run(double intro = 0, bool check = true) : set(levelsOf({"apple", "ghost", "blank"})) {
-        GameHarnessOptions o = optionsFor(set, intro);
+        GameHarnessOptions o = optionsFor(intro);
         o.checkContract = check;
         h = std::make_unique<GameHarness>(GAME_TYPE::B59, set, o);
         h->addLibraryItems({"apple"});
@@ -83,7 +80,7 @@ TEST(B59, TheBoardCarriesTheFourSizesOnceEachAndTheTelevisionCopiesTheRightOne) 
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
         engine::Json set = levelsOf({"apple"});
-        GameHarnessOptions o = optionsFor(set);
+        GameHarnessOptions o = optionsFor();
         o.seed = seed;
         GameHarness h(GAME_TYPE::B59, set, o);
         h.addLibraryItems({"apple"});

@@ -29,8 +29,10 @@ struct B60Run {
         o.games = registerB60;
         o.lang = lang;
         o.seed = seed;
-        o.templateParams = {{"backgrounds", {"b60-bg"}}, {"frame", "b60-frame"}, {"patch", "b60-patch"},
-                            {"appearSounds", {kAppear}}, {"ViLevel", set},       {"EngLevel", set}};
+        o.templateParams = {{"backgrounds", {"b60-bg"}},
+                            {"frame", "b60-frame"},
+                            {"patch", "b60-patch"},
+                            {"appearSounds", {kAppear}}};
         h = std::make_unique<GameHarness>(GAME_TYPE::B60, set, o);
         testing::FakeLibraryItem apple;
         apple.key = "apple";

@@ -34,11 +34,7 @@ struct B61Run {
         o.games = registerB61;
         o.lang = lang;
         o.seed = seed;
-        o.templateParams = {{"backgrounds", {"b61-bg"}},
-                            {"bush", "b61-bush"},
-                            {"rustle", kRustle},
-                            {"ViLevel", set},
-                            {"EngLevel", set}};
+        o.templateParams = {{"backgrounds", {"b61-bg"}}, {"bush", "b61-bush"}, {"rustle", kRustle}};
         h = std::make_unique<GameHarness>(GAME_TYPE::B61, set, o);
         testing::FakeLibraryItem dog;
         dog.key = "dog";

@@ -21,7 +21,7 @@ using testing::GameHarnessOptions;
 constexpr const char* kAppear = "b70-appear";
 constexpr double kFrame = 1.0 / 60;
 
-// Level sets of the given hole sizes, both as the bundle's sets and in the template's parameters.
+// A level set of the given hole sizes.
 engine::Json levelsOf(std::initializer_list<int> sizes) {
     engine::Json set = engine::Json::object();
     set["data"] = engine::Json::array();
@@ -30,21 +30,17 @@ engine::Json levelsOf(std::initializer_list<int> sizes) {
     return set;
 }
 
-GameHarnessOptions optionsFor(const engine::Json& set, uint64_t seed = 12345) {
+GameHarnessOptions optionsFor(uint64_t seed) {
     GameHarnessOptions o;
     o.seed = seed;
     o.games = registerB70;
-    o.templateParams = {{"cell", "b70-cell"},
-                        {"boardFrame", "b70-frame"},
-                        {"appearSounds", {kAppear}},
-                        {"ViLevel", set},
-                        {"EngLevel", set}};
+    o.templateParams = {{"cell", "b70-cell"}, {"boardFrame", "b70-frame"}, {"appearSounds", {kAppear}}};
     return o;
 }
 
 struct B70Run {
     explicit B70Run(std::initializer_list<int> sizes, uint64_t seed = 12345)
-        : set(levelsOf(sizes)), h(GAME_TYPE::B70, set, optionsFor(set, seed)) {}
+        : set(levelsOf(sizes)), h(GAME_TYPE::B70, set, optionsFor(seed)) {}
     B70GameController* game() const { return h.controller<B70GameController>(); }
     engine::GameObject* board() const { return h.find("Board"); }
     engine::GameObject* piece(int i) const { return game()->answers[static_cast<size_t>(i)].get(); }
