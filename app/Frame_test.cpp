@@ -163,7 +163,7 @@ TEST_F(OffscreenTest, WindowPixelsPressThroughTheLetterbox) {
     button->onClick().add([&] { ++clicks; });
 
     bool back = false;
-    AppContext context{world, {}, {}, [&] { back = true; }, {}, {}};
+    AppContext context{.world = world, .onBackKey = [&] { back = true; }};
     InputRouter input(window, renderer, context);
     input.setViewport(viewport());
     auto mouse = [&](Uint32 type, int x, int y) {
@@ -201,7 +201,7 @@ TEST_F(OffscreenTest, TypingReachesTheFocusedFieldAndEscapeEndsTheEdit) {
     o->addComponent<engine::ui::Image>();
     auto* field = o->addComponent<engine::ui::InputField>();
     bool back = false;
-    AppContext context{world, {}, {}, [&] { back = true; }, {}, {}};
+    AppContext context{.world = world, .onBackKey = [&] { back = true; }};
     InputRouter input(window, renderer, context);
     input.setViewport(viewport());
     world.step();

@@ -35,6 +35,15 @@ engine::Vec2 InputRouter::toScreen(float windowX, float windowY) const {
     return {logical.x * screen.x / viewport_.logical.x, logical.y * screen.y / viewport_.logical.y};
 }
 
+engine::Vec2 InputRouter::toWindow(engine::Vec2 logicalPixel) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const engine::Vec2 out = viewport_.toOutput({logicalPixel.x, viewport_.logical.y - logicalPixel.y});
+    return {out.x * static_cast<float>(ww) / static_cast<float>(std::max(ow, 1)),
+            out.y * static_cast<float>(wh) / static_cast<float>(std::max(oh, 1))};
+}
+
 void InputRouter::press(engine::Vec2 screen) {
     pointer_ = screen;
     context_.world.system<engine::InputSystem>().press(screen);

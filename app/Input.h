@@ -24,6 +24,8 @@ public:
     bool quitRequested() const { return quit_; }
     // The letterbox the pointer is mapped through (set each frame).
     void setViewport(const Viewport& v) { viewport_ = v; }
+    // The window point (as in SDL's mouse events) of a logical screen pixel with its origin upper left.
+    engine::Vec2 toWindow(engine::Vec2 logicalPixel) const;
 
 private:
     // Window pixels to the engine's screen pixels (origin lower left).

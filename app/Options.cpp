@@ -15,11 +15,11 @@ template <class T> std::optional<T> parseNumber(std::string_view text) {
     return value;
 }
 
-bool isUrl(std::string_view value) {
+} // namespace
+
+bool isContentUrl(std::string_view value) {
     return value.starts_with("file://") || value.starts_with("http://") || value.starts_with("https://");
 }
-
-} // namespace
 
 ParseResult parseOptions(const std::vector<std::string_view>& args) {
     ParseResult r;
@@ -47,6 +47,8 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
             flag(r.options.listScenes);
         } else if (name == "--fullscreen") {
             flag(r.options.fullscreen);
+        } else if (name == "--print-scene") {
+            flag(r.options.printScene);
         } else if (name == "--frames") {
             auto v = value();
             auto n = v ? parseNumber<int>(*v) : std::nullopt;
@@ -61,7 +63,8 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
                 r.error = "--seed needs a whole number";
             else
                 r.options.seed = *n;
-        } else if (name == "--screenshot" || name == "--content" || name == "--scene") {
+        } else if (name == "--screenshot" || name == "--content" || name == "--scene" || name == "--script" ||
+                   name == "--lesson") {
             auto v = value();
             if (!v || v->empty()) {
                 r.error = std::string(name) + " needs a value";
@@ -69,6 +72,10 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
                 r.options.screenshot = *v;
             } else if (name == "--content") {
                 r.options.content = *v;
+            } else if (name == "--script") {
+                r.options.script = *v;
+            } else if (name == "--lesson") {
+                r.options.lesson = *v;
             } else {
                 r.options.scene = *v;
             }
@@ -82,12 +89,15 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
 
 std::string usageText() {
     return "Usage: kibo [options]\n"
-           "  --scene NAME        start in this scene (--list-scenes shows them)\n"
+           "  --scene NAME        start in this scene (default: the splash; --list-scenes shows them)\n"
+           "  --lesson CODES      start in a lesson of these games, e.g. B59,B60:2 (code[:level],...)\n"
            "  --content DIR|URL   content base: a directory or a file://, http:// or https:// URL\n"
            "                      (default: the content shipped with the program)\n"
            "  --seed N            seed every random source, for a reproducible run\n"
            "  --frames N          run N frames at fixed steps, then exit\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --script FILE       play timed input from FILE (\"at 3.0 tap 640 360\", one a line)\n"
+           "  --print-scene       print each scene, menu screen and lesson game as it starts\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --list-scenes       print the scene names and exit\n"
            "Without a display, run headless with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.\n";
@@ -125,7 +135,7 @@ std::string fileUrlOf(const std::filesystem::path& directory) {
 }
 
 std::optional<std::string> contentBaseUrl(std::string_view value) {
-    if (isUrl(value)) {
+    if (isContentUrl(value)) {
         std::string url(value);
         if (!url.ends_with('/')) url += '/';
         return url;

@@ -22,6 +22,13 @@ struct Options {
     std::optional<uint64_t> seed;
     // Scene to start in (empty: the default start scene).
     std::string scene;
+    // A file of timed input actions to play (see Script.h; empty: none).
+    std::string script;
+    // Start in the game scene with a lesson of these games ("B59,B60:2": codes, each with an optional
+    // level; empty: none).
+    std::string lesson;
+    // Print each scene, menu screen and lesson game as it starts, on stdout.
+    bool printScene = false;
     bool fullscreen = false;
     bool listScenes = false;
     bool help = false;
@@ -47,6 +54,9 @@ std::filesystem::path findShippedContent(const std::filesystem::path& executable
 
 // A file:// URL of a local directory, ending in "/", with bytes outside the unreserved set escaped.
 std::string fileUrlOf(const std::filesystem::path& directory);
+
+// Whether `value` is a file://, http:// or https:// URL.
+bool isContentUrl(std::string_view value);
 
 // The content base URL for a --content value: URLs pass as given (a "/" added), directories become file://
 // URLs; none when the value is neither a URL nor an existing directory.

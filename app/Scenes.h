@@ -8,10 +8,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "framework/lesson/GameScene.h"
+#include "shell/menu/ShellScenes.h"
 
 namespace engine {
 class World;
@@ -19,25 +22,30 @@ class World;
 
 namespace app {
 
-// The scene started when the command line names none.
-inline constexpr const char* kStartScene = "AppDemo";
+// The scene started when the command line names none: the splash, as the app starts on a device.
+inline constexpr const char* kStartScene = kibo::kSplashScene;
 
 // What the program hands to scene builders.
 struct AppContext {
     engine::World& world;
-    // The shipped content directory (empty when there is none) and the content base URL.
-    std::filesystem::path contentDir;
-    std::string contentUrl;
+    // The local content directory (empty when there is none).
+    std::filesystem::path contentDir = {};
     // Run on the platform back key (Escape); empty: the key does nothing.
-    std::function<void()> onBackKey;
+    std::function<void()> onBackKey = {};
     // Ask the program to end after this frame.
-    std::function<void()> quit;
+    std::function<void()> quit = {};
     // Finds a named picture (skeleton frame pictures); empty, or a null answer: a picture file of that name
     // under the content directory, else the labelled placeholder.
-    std::function<engine::SpriteRef(const std::string& name)> pictures;
+    std::function<engine::SpriteRef(const std::string& name)> pictures = {};
+    // What the splash and the menu scene are made with, and the game scene (filled by registerScenes).
+    kibo::ShellConfig shell = {};
+    kibo::GameSceneContent game = {};
+    // A lesson handed to the lesson runner when the game scene is next built (--lesson); then cleared.
+    std::optional<kibo::KiboLessonInfo::Lesson> lesson = {};
 };
 
-// Register every scene's builder with the context's world.
+// Read the scenes' content from the context's content directory and register every scene's builder with
+// the context's world.
 void registerScenes(AppContext& context);
 // The scene names, in table order.
 std::vector<std::string> sceneNames();

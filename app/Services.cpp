@@ -1,13 +1,22 @@
 #include "app/Services.h"
 
+#include <chrono>
+
+#include "app/BundleVideos.h"
 #include "app/ClipboardShare.h"
 #include "app/DesktopPermissions.h"
+#include "app/SampleConfig.h"
 #include "engine/content/BundleCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/SqlitePreferences.h"
+#include "engine/video/VideoSystem.h"
+#include "games/GameTable.h"
+#include "shell/menu/MenuBuild.h"
+#include "shell/server/APIString.h"
+#include "shell/server/HttpPump.h"
 
 namespace app {
 
@@ -19,12 +28,31 @@ constexpr const char* kSecretsFile = "secrets";
 
 } // namespace
 
+std::filesystem::path serverSettingsFile() {
+    const std::filesystem::path dir = engine::configDir();
+    return dir.empty() ? dir : dir / kibo::kServerSettingsFileName;
+}
+
+kibo::ServerSettings loadUserServerSettings() {
+    const std::filesystem::path file = serverSettingsFile();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec)) {
+        engine::Log::info("server settings: no " + file.string() + "; built-in settings used");
+        return {};
+    }
+    return kibo::loadServerSettings(file);
+}
+
 AppServices::~AppServices() {
     save();
 }
 
 void AppServices::install(engine::World& world, const ServiceOptions& options) {
-    platform_ = engine::Platform::desktop(world);
+    engine::PlatformOptions platformOptions;
+    std::error_code ec;
+    if (!options.contentDir.empty() && std::filesystem::exists(options.contentDir / kLocalizationFile, ec))
+        platformOptions.localizationTable = options.contentDir / kLocalizationFile;
+    platform_ = engine::Platform::desktop(world, platformOptions);
     platform_.permissions = std::make_shared<DesktopPermissions>(world, options.hasMicrophone);
     platform_.share = std::make_shared<ClipboardShareSheet>(platform_.share);
 
@@ -37,7 +65,11 @@ void AppServices::install(engine::World& world, const ServiceOptions& options) {
         preferences_ = std::make_unique<engine::SqlitePreferences>(data / kPreferencesFile);
         secrets_ = std::make_unique<engine::FileSecretStore>(data / kSecretsFile);
     }
-    http_ = std::make_unique<engine::CurlHttpClient>();
+    server_ = options.server;
+    server_.contentBaseUrl = options.contentServer;
+    content_.contentServer = options.contentServer;
+    kibo::registerAllGames(games_);
+    clock_.now = [] { return std::chrono::system_clock::now(); };
 
     world.provide<engine::Platform>(&platform_);
     world.provide<engine::DeviceInfo>(platform_.device.get());
@@ -51,18 +83,45 @@ void AppServices::install(engine::World& world, const ServiceOptions& options) {
     world.provide<engine::AppControl>(platform_.app.get());
     world.provide<engine::Preferences>(preferences_.get());
     world.provide<engine::SecretStore>(secrets_.get());
-    world.provide<engine::HttpClient>(http_.get());
-
-    auto& bundles = world.system<engine::BundleCache>();
-    engine::BundleCacheOptions cache = bundles.options();
-    cache.baseUrl = options.contentUrl;
-    cache.version = engine::BundleVersion::fromText(platform_.device->appVersion());
-    bundles.setOptions(cache);
-    bundles.setSource(engine::makeBundleSource(http_.get()));
+    world.provide<kibo::ServerSettings>(&server_);
+    world.provide<kibo::ContentSettings>(&content_);
+    world.provide<kibo::GameRegistry>(&games_);
+    world.provide<kibo::WallClock>(&clock_);
+    installHttp(world, options);
 }
 
-void AppServices::pump() {
-    if (http_) http_->pump();
+void AppServices::installHttp(engine::World& world, const ServiceOptions& options) {
+    http_ = std::make_unique<engine::CurlHttpClient>();
+    if (isUnreachableBase(server_.configBaseUrl)) {
+        // No configuration server: answer its one request from the shipped sample.
+        const std::filesystem::path file = options.contentDir / "app" / kSampleConfigFile;
+        if (auto bytes = kibo::menubuild::readBytes(file)) {
+            const std::string url = server_.configBaseUrl + kibo::APIString::KIBO_CONFIG_PATH;
+            http_ = std::make_unique<SampleConfigHttpClient>(std::move(http_), url,
+                                                             std::string(bytes->begin(), bytes->end()));
+            sampleConfig_ = true;
+            engine::Log::info("offline sample mode: the configuration comes from " + file.string());
+        } else {
+            engine::Log::warning("offline sample mode: no " + file.string() + "; the configuration fails");
+        }
+    }
+    world.provide<engine::HttpClient>(http_.get());
+    // The one pump of the client; the bundle source leaves it alone.
+    world.system<kibo::HttpPump>();
+
+    auto sources = std::make_shared<engine::BundleSourceSet>();
+    sources->add(std::make_shared<engine::FileBundleSource>());
+    sources->add(std::make_shared<engine::HttpBundleSource>(
+        *http_, engine::HttpBundleSourceOptions{engine::BundleLayout::Directory, false}));
+    auto& bundles = world.system<engine::BundleCache>();
+    engine::BundleCacheOptions cache = bundles.options();
+    cache.baseUrl = options.contentServer.empty() ? "" : options.contentServer + kibo::kContentBundlePath;
+    cache.version = engine::BundleVersion::fromText(platform_.device->appVersion());
+    bundles.setOptions(cache);
+    bundles.setSource(std::make_shared<VideoLinkSource>(sources, world));
+    const int cached =
+        mapCachedVideoLinks(world.system<engine::VideoSystem>().links(), bundles.root(), cache.version);
+    if (cached > 0) engine::Log::info("videos: " + std::to_string(cached) + " links of cached bundles");
 }
 
 void AppServices::save() {

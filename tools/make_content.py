@@ -87,6 +87,9 @@ def inside(shape, x, y):
         return True
     if shape == "ring":
         return 0.62 < r < 0.86
+    if shape == "cloud":
+        return any(math.hypot(x - cx, y - cy) < cr for cx, cy, cr in
+                   [(-0.45, -0.15, 0.38), (0.05, 0.1, 0.5), (0.5, -0.15, 0.35)]) and y > -0.45
     return False
 
 
@@ -449,6 +452,13 @@ def menu_pictures():
         "planet-2": ("star", (250, 130, 170)), "planet-3": ("dots", (110, 160, 240)),
         "btn-play": ("circle", (60, 180, 75)), "btn-album": ("square", (250, 140, 40)),
         "btn-back": ("diamond", (250, 140, 40)), "bar-pointer": ("triangle", violet),
+        # Rewards, the sticker album, the first-run pickers and the popups.
+        "reward-figure": ("dots", (90, 190, 200)), "sticker-default": ("star", (255, 190, 30)),
+        "btn-close": ("ring", (230, 70, 70)), "panel": ("rect", (255, 250, 235)),
+        "cloud": ("cloud", (255, 255, 255)), "age-pointer": ("triangle", violet),
+        "btn-next": ("diamond", (60, 180, 75)), "boy": ("circle", (90, 150, 240)),
+        "girl": ("circle", (240, 120, 170)), "mark": ("ring", (60, 180, 75)),
+        "lang-eng": ("square", (60, 90, 200)), "lang-vi": ("star", (220, 40, 40)),
     }
     for name, shape in (("home", "house"), ("library", "square"), ("more", "diamond"), ("settings", "star"),
                         ("account", "circle"), ("profile", "dots")):

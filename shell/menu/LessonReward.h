@@ -1,18 +1,18 @@
-// The lesson reward on return from a map lesson, as far as the lesson map goes: the lesson is recorded
-// (signed out in the device's learned list, signed in as the profile's medal) and the map plays its star.
-// The sticker presentation and the album replace this step through ViewManager::setRewardStep.
+// The end of a lesson reward: back to home, the star on the lesson map, the map shown over home.
 #pragma once
+
+namespace engine {
+class Component;
+}
 
 namespace kibo {
 
 class ViewManager;
+class menuBarScript;
 
-// The reward step: signed out, a lesson already in the learned list opens the map at once; a new one is
-// appended and earns the star. Signed in, a medal not yet owned is created and earns the star; an owned
-// medal or a failed request leaves home on screen.
-void runLessonReward(ViewManager& vm);
-// The end of a reward: home becomes current, the star animation starts when isRewardCurrLesson is set, and
-// the lesson map opens over home.
-void finishLessonReward(ViewManager& vm);
+// Home becomes current (through `bar`, else the scene's menu bar), the lesson map's star animation starts on
+// `host` (the view manager when none) when isRewardCurrLesson is set, and the lesson map opens with home on
+// the history.
+void finishLessonReward(ViewManager& vm, engine::Component* host = nullptr, menuBarScript* bar = nullptr);
 
 } // namespace kibo

@@ -4,6 +4,10 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/core/Services.h"
+#include "shell/firstrun/FirstRunBuild.h"
+#include "shell/firstrun/SelectAgeScript.h"
+#include "shell/firstrun/SelectLangScript.h"
+#include "shell/firstrun/popupStack.h"
 #include "shell/menu/ChoseLessonScript.h"
 #include "shell/menu/LessonMapTemplates.h"
 #include "shell/menu/MenuBuild.h"
@@ -13,7 +17,10 @@
 #include "shell/menu/ViewManager.h"
 #include "shell/menu/homeScript.h"
 #include "shell/menu/menuBarScript.h"
-#include "shell/menu/popupStack.h"
+#include "shell/rewards/RewardBuild.h"
+#include "shell/rewards/RewardMedalScript.h"
+#include "shell/rewards/RewardStikerScript.h"
+#include "shell/rewards/StikerLibScript.h"
 
 namespace kibo {
 namespace {
@@ -160,7 +167,6 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     root->setActive(false); // every screen starts once its references are set
     root->createChild("LanguageScript")->addComponent<LanguageScript>();
     root->createChild("EventManager")->addComponent<EventManager>();
-    root->createChild("PopupStack")->addComponent<popupStack>();
 
     GameObject* canvas = ui::createCanvas(world, "MenuCanvas");
     canvas->setParent(root, false);
@@ -180,6 +186,10 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     homeScript* home = buildHome(*screens, config, dir);
     ChoseLessonScript* map = buildLessonMap(*screens, home, dir);
     menuBarScript* bar = buildMenuBar(*canvas, dir);
+    const RewardScreens rewards = buildRewardScreens(*screens, dir, bar);
+    home->stickerAlbumView = rewards.album;
+    const FirstRunScreens firstRun = buildFirstRunScreens(*screens, dir);
+    buildPopups(*canvas, dir);
 
     // Buttons whose screens are not in this scene are left out of the bar; so is the album button.
     const std::pair<GameObject*, bool> barScreens[] = {
@@ -194,7 +204,9 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     auto* views = root->createChild("ViewManager")->addComponent<ViewManager>();
     views->startingView = home;
     views->levelSelectView = map;
-    views->views = {home, map};
+    views->rewardMedalView = rewards.medal;
+    views->choseAgeView = firstRun.age;
+    views->views = {home, map, rewards.reward, rewards.medal, rewards.album, firstRun.age, firstRun.language};
     views->menuBar = bar->gameObject();
     root->setActive(true);
 }

@@ -4,13 +4,16 @@
 
 namespace kibo {
 
+void addTerms(engine::Localization& table, std::span<const TermTexts> entries) {
+    for (const TermTexts& e : entries) {
+        if (table.has(e.term)) continue;
+        table.set(e.term, engine::kLanguageEnglish, e.english);
+        table.set(e.term, engine::kLanguageVietnamese, e.vietnamese);
+    }
+}
+
 void addMenuTerms(engine::Localization& table) {
-    struct Entry {
-        const char* term;
-        const char* english;
-        const char* vietnamese;
-    };
-    static constexpr Entry kEntries[] = {
+    static constexpr TermTexts kEntries[] = {
         {menuBarScript::kTermAccount, "Account", "Tài khoản"},
         {menuBarScript::kTermSignIn, "Sign in", "Đăng nhập"},
         {MenuTerms::kAge3, "3 years old", "3 tuổi"},
@@ -25,11 +28,7 @@ void addMenuTerms(engine::Localization& table) {
         {MenuTerms::kForceUpdate, MenuTerms::kForceUpdate,
          "Đã có phiên bản mới của ứng dụng. Hãy cập nhật để tiếp tục."},
     };
-    for (const Entry& e : kEntries) {
-        if (table.has(e.term)) continue;
-        table.set(e.term, engine::kLanguageEnglish, e.english);
-        table.set(e.term, engine::kLanguageVietnamese, e.vietnamese);
-    }
+    addTerms(table, kEntries);
 }
 
 } // namespace kibo

@@ -31,6 +31,8 @@ public:
     // Stickers of the last album reply, and the album's pictures in album order.
     int stikerCount = 0;
     std::vector<engine::SpriteRef> stikers;
+    // Whose album the cache holds (account, profile and grade), so another child's stickers never show.
+    std::string stikerOwner;
 
     // Keeps its object across scene changes and starts with no promotion tiles.
     void awake() override;

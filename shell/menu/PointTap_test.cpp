@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/testing/FakeHttp.h"
+#include "framework/core/LoadingScript.h"
 #include "framework/core/PrefsExtra.h"
 #include "shell/menu/MenuTest.h"
 #include "shell/menu/OtherAppDataStorer.h"
@@ -23,8 +24,9 @@ public:
 
 class PointTapTest : public MenuTest {
 protected:
-    // Open the map with the Play button, as a child does.
+    // Open the map with the Play button, as a child does (once the overlay of the album's request is down).
     void openMap() {
+        ASSERT_TRUE(world.runUntil([&] { return !LoadingScript::Instance()->isShown(); }, 1));
         tapUi(home()->btnPlayTheGame->gameObject());
         world.advance(1.05);
         ASSERT_EQ(current(), map());

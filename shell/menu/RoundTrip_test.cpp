@@ -1,16 +1,21 @@
 // The app from its start at the splash to a finished lesson and back on the lesson map.
 #include <gtest/gtest.h>
 
+#include "engine/data/Image.h"
 #include "engine/testing/FakeHttp.h"
 #include "engine/testing/Pointer.h"
 #include "framework/core/PrefsExtra.h"
 #include "framework/testing/LessonHarness.h"
 #include "shell/menu/MenuTest.h"
+#include "shell/rewards/RewardStikerScript.h"
+#include "shell/server/APIString.h"
 
 namespace kibo::menutest {
 namespace {
 
 using Entry = KiboLessonInfo::InfoCustomGame;
+
+constexpr const char* kStickerUrl = "https://pictures.example/stickers/b2.png";
 
 // Seven lessons of two probe games each.
 std::shared_ptr<const KiboLessonInfo> probeLessons() {
@@ -35,6 +40,11 @@ protected:
         h.addProbeGame(GAME_TYPE::A1, probe, level);
         h.addProbeGame(GAME_TYPE::B11, probe, level);
         h.world().provide<engine::HttpClient>(&http);
+        http.on(APIString::GET_ALL_STIKER_URL,
+                engine::testing::FakeHttpReply::json(
+                    std::string(R"({"status":"1","data":[{"image_unlock":")") + kStickerUrl + R"("}]})"));
+        const auto png = engine::encodePng(engine::Image{2, 2, std::vector<uint8_t>(16, 0xC0)});
+        http.on(kStickerUrl, engine::testing::FakeHttpReply::text(200, std::string(png.begin(), png.end())));
         http.on("/api/list_configs_and_campaigns",
                 engine::testing::FakeHttpReply::json(
                     R"({"config":{"force_update_appversion":"1.0"},"campaigns":[]})"));
@@ -73,11 +83,15 @@ TEST_F(RoundTrip, SplashHomeMapLessonAndBackToTheStarOnTheMap) {
     ASSERT_TRUE(h.runUntil([&] { return h.isLoaded(kGameScene); }, 3));
     ASSERT_TRUE(h.runUntil([&] { return menuReady(); }, 60)) << h.logText();
     EXPECT_EQ(h.games().size(), 2u);
-    EXPECT_TRUE(h.overlayBalanced());
 
-    // The reward: the lesson is recorded, the map opens over home and its point gets the star.
+    // The reward: a sticker of the server's list is presented and the lesson recorded; then the map opens
+    // over home and its point gets the star.
     EXPECT_FALSE(h.runner()->isPlayRewardMedal);
-    EXPECT_EQ(views()->currView.get(), map());
+    auto* reward = views()->GetView<RewardStikerScript>();
+    ASSERT_TRUE(h.runUntil([&] { return reward->isPresenting(); }, 2)) << h.logText();
+    EXPECT_EQ(reward->thisStiker->getComponent<engine::ui::Image>()->spriteName(), kStickerUrl);
+    ASSERT_TRUE(h.runUntil([&] { return views()->currView.get() == map(); }, 6));
+    EXPECT_TRUE(h.overlayBalanced());
     ASSERT_EQ(views()->history.size(), 1u);
     EXPECT_EQ(views()->history[0].get(), views()->GetView<homeScript>());
     EXPECT_EQ(PrefsExtra::GetList<std::string>(KiboAPI::LEARNED_LESSON_ENG), std::vector<std::string>{"B2"});

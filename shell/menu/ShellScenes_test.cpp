@@ -40,12 +40,13 @@ TEST_F(ShellScenesTest, MenuBuiltFromTheShippedContent) {
     auto* bar = views()->menuBar.get();
     EXPECT_TRUE(bar->findChild("BtnHome")->activeSelf());
     EXPECT_FALSE(bar->findChild("BtnLibrary")->activeSelf());
-    EXPECT_FALSE(home()->btnLibStiker->gameObject()->activeSelf());
+    EXPECT_TRUE(home()->btnLibStiker->gameObject()->activeSelf());
 }
 
-TEST_F(ShellScenesTest, FirstRunWithoutAnAgePickerStaysHome) {
+TEST_F(ShellScenesTest, FirstRunOpensTheAgePicker) {
     loadMenu();
-    EXPECT_EQ(current(), home());
+    EXPECT_EQ(current(), views()->choseAgeView.get());
+    EXPECT_TRUE(views()->history.empty());
     EXPECT_EQ(prefs.getInt(PrefKeys::FIRST_TIME_OPEN_APP, -1), 0);
 }
 

@@ -6,16 +6,16 @@
 #include "framework/core/PrefsExtra.h"
 #include "framework/lesson/KiboGameManager.h"
 #include "framework/sound/SoundManager.h"
-#include "shell/menu/LessonReward.h"
+#include "shell/firstrun/popupStack.h"
 #include "shell/menu/OtherAppDataStorer.h"
 #include "shell/menu/menuBarScript.h"
-#include "shell/menu/popupStack.h"
+#include "shell/rewards/RewardStep.h"
 
 namespace kibo {
 namespace {
 
 RewardStep& rewardStepSlot() {
-    static RewardStep step = runLessonReward;
+    static RewardStep step = runRewardStep;
     return step;
 }
 
@@ -28,7 +28,7 @@ ViewManager* ViewManager::Find() {
 }
 
 void ViewManager::setRewardStep(RewardStep step) {
-    rewardStepSlot() = step ? std::move(step) : RewardStep(runLessonReward);
+    rewardStepSlot() = step ? std::move(step) : RewardStep(runRewardStep);
 }
 
 const RewardStep& ViewManager::rewardStep() {

@@ -68,7 +68,7 @@ public:
     // Build every screen and route: first run, or the return flags of the lesson runner.
     void InitAllViews();
 
-    // Replace the lesson reward step (the default records the lesson and plays the star on the map).
+    // Replace the lesson reward step (the default is runRewardStep: the sticker or medal, then the star).
     static void setRewardStep(RewardStep step);
     // The reward step in use.
     static const RewardStep& rewardStep();

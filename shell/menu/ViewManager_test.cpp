@@ -7,9 +7,9 @@
 #include "engine/testing/TestWorld.h"
 #include "framework/core/PrefKeys.h"
 #include "framework/lesson/KiboGameManager.h"
+#include "shell/firstrun/popupStack.h"
 #include "shell/menu/OtherAppDataStorer.h"
 #include "shell/menu/ViewManager.h"
-#include "shell/menu/popupStack.h"
 
 namespace kibo {
 namespace {
