@@ -169,7 +169,8 @@ std::optional<engine::Vec2> objectPixel(engine::World& world, const std::string&
     }
     const engine::Vec2 size = world.system<engine::ui::UiSystem>().screenSize();
     if (size.x <= 0 || size.y <= 0) return std::nullopt;
-    return engine::Vec2{screen.x * kLogicalSize.x / size.x, kLogicalSize.y - screen.y * kLogicalSize.y / size.y};
+    return engine::Vec2{screen.x * kLogicalSize.x / size.x,
+                        kLogicalSize.y - screen.y * kLogicalSize.y / size.y};
 }
 
 SDL_Event escapeKey(bool down) {
@@ -179,6 +180,38 @@ SDL_Event escapeKey(bool down) {
     e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     e.key.keysym.sym = SDLK_ESCAPE;
     return e;
+}
+
+// Feed the script's events of this frame through the same path as SDL's; the screenshots it asks for go to
+// `shots`. Returns whether the script ends the run after this frame.
+bool playScriptFrame(ScriptPlayer& script, engine::World& world, InputRouter& input,
+                     std::vector<std::string>& shots) {
+    bool end = false;
+    const auto resolve = [&world](const std::string& name) { return objectPixel(world, name); };
+    for (const ScriptEvent& ev : script.frame(world.time(), resolve)) {
+        switch (ev.kind) {
+        case ScriptEvent::Kind::Press:
+            input.handle(mouseEvent(SDL_MOUSEBUTTONDOWN, input.toWindow(ev.at)));
+            break;
+        case ScriptEvent::Kind::Move:
+            input.handle(mouseEvent(SDL_MOUSEMOTION, input.toWindow(ev.at)));
+            break;
+        case ScriptEvent::Kind::Release:
+            input.handle(mouseEvent(SDL_MOUSEBUTTONUP, input.toWindow(ev.at)));
+            break;
+        case ScriptEvent::Kind::Back:
+            input.handle(escapeKey(true));
+            input.handle(escapeKey(false));
+            break;
+        case ScriptEvent::Kind::Screenshot:
+            shots.push_back(ev.file);
+            break;
+        case ScriptEvent::Kind::Quit:
+            end = true;
+            break;
+        }
+    }
+    return end;
 }
 
 } // namespace
@@ -241,7 +274,8 @@ int App::run() {
         bool quit = false;
         AppContext context{world, places->dir};
         context.quit = [&quit] { quit = true; };
-        services.install(world, {places->server, places->dir, server, [] { return SdlMicrophone::available(); }});
+        services.install(world,
+                         {places->server, places->dir, server, [] { return SdlMicrophone::available(); }});
         auto& sound = world.system<engine::AudioSystem>();
         if (audio) sound.setBackend(audio);
         if (SdlMicrophone::available()) sound.setMicrophone(std::make_shared<SdlMicrophone>());
@@ -277,32 +311,7 @@ int App::run() {
             input.setViewport(viewport);
             std::vector<std::string> shots;
             bool endAfterFrame = false;
-            if (script) {
-                const auto resolve = [&world](const std::string& name) { return objectPixel(world, name); };
-                for (const ScriptEvent& ev : script->frame(world.time(), resolve)) {
-                    switch (ev.kind) {
-                    case ScriptEvent::Kind::Press:
-                        input.handle(mouseEvent(SDL_MOUSEBUTTONDOWN, input.toWindow(ev.at)));
-                        break;
-                    case ScriptEvent::Kind::Move:
-                        input.handle(mouseEvent(SDL_MOUSEMOTION, input.toWindow(ev.at)));
-                        break;
-                    case ScriptEvent::Kind::Release:
-                        input.handle(mouseEvent(SDL_MOUSEBUTTONUP, input.toWindow(ev.at)));
-                        break;
-                    case ScriptEvent::Kind::Back:
-                        input.handle(escapeKey(true));
-                        input.handle(escapeKey(false));
-                        break;
-                    case ScriptEvent::Kind::Screenshot:
-                        shots.push_back(ev.file);
-                        break;
-                    case ScriptEvent::Kind::Quit:
-                        endAfterFrame = true;
-                        break;
-                    }
-                }
-            }
+            if (script) endAfterFrame = playScriptFrame(*script, world, input, shots);
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 input.handle(e);

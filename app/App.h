@@ -5,6 +5,8 @@
 // the letterbox to the logical screen, y up); the wheel scrolls the scroll view under the pointer; typed
 // text goes to the focused text field (Backspace deletes, Enter ends the edit); Escape ends an edit, else
 // acts as the platform back key (AppContext::onBackKey); F11 switches full screen.
+// Scripted input (--script, see Script.h) enters through the same router as SDL's events, ahead of them in
+// its frame; --print-scene tells each scene, menu screen and lesson game as it starts (SceneReport.h).
 // Timing: each frame steps the world by the real time since the last one (at most 0.1 s), capped at the
 // world's target frame rate; with --frames the steps are fixed (1 / target rate) and nothing waits, so a
 // headless run is reproducible with --seed.

@@ -34,8 +34,9 @@ TEST(BundleVideosTest, FetchedBundlesTeachTheirLinksBeforeTheLoadCompletes) {
     const engine::VideoLinkTable& links = world.system<engine::VideoSystem>().links();
 
     bool mappedAtCallback = false;
-    bundles.load(nullptr, "g-a1",
-                 [&](engine::BundleResult r) { mappedAtCallback = r.isOk() && links.find("https://video.example/a1/ready"); });
+    bundles.load(nullptr, "g-a1", [&](engine::BundleResult r) {
+        mappedAtCallback = r.isOk() && links.find("https://video.example/a1/ready");
+    });
     bool missingDone = false;
     bundles.load(nullptr, "g-missing", [&](engine::BundleResult) { missingDone = true; });
     ASSERT_TRUE(world.runUntil([&] { return mappedAtCallback && missingDone; }, 2));

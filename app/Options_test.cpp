@@ -10,7 +10,8 @@ namespace {
 
 TEST(OptionsTest, ParsesEveryOptionInBothForms) {
     const ParseResult r = parseOptions({"--frames", "30", "--screenshot=/tmp/a b.png", "--content", "/srv/c",
-                                        "--seed=42", "--scene", "AppDemo", "--fullscreen"});
+                                        "--seed=42", "--scene", "AppDemo", "--fullscreen", "--script",
+                                        "walk.txt", "--lesson=B59,B60:2", "--print-scene"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.frames, 30);
     EXPECT_EQ(r.options.screenshot, "/tmp/a b.png");
@@ -18,14 +19,18 @@ TEST(OptionsTest, ParsesEveryOptionInBothForms) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.scene, "AppDemo");
     EXPECT_TRUE(r.options.fullscreen);
+    EXPECT_EQ(r.options.script, "walk.txt");
+    EXPECT_EQ(r.options.lesson, "B59,B60:2");
+    EXPECT_TRUE(r.options.printScene);
     EXPECT_FALSE(parseOptions({}).options.frames.has_value());
 }
 
 TEST(OptionsTest, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string_view>> bad = {
-        {"--frames"},        {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--frames=1e3"},
-        {"--seed", "minus"}, {"--seed=-1"},     {"--screenshot"},   {"--scene="},        {"--content", ""},
-        {"--help=yes"},      {"--wat"},         {"stray"},
+        {"--frames"},     {"--frames", "0"},   {"--frames", "-3"}, {"--frames", "12x"},
+        {"--frames=1e3"}, {"--seed", "minus"}, {"--seed=-1"},      {"--screenshot"},
+        {"--scene="},     {"--content", ""},   {"--help=yes"},     {"--wat"},
+        {"stray"},        {"--script"},        {"--lesson="},      {"--print-scene=1"},
     };
     for (const auto& args : bad) {
         const ParseResult r = parseOptions(args);

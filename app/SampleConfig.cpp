@@ -29,9 +29,8 @@ bool isUnreachableBase(std::string_view baseUrl) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::string_view h = lower;
-    return h == kInvalidDomain ||
-           (h.size() > kInvalidDomain.size() && h.ends_with(kInvalidDomain) &&
-            h[h.size() - kInvalidDomain.size() - 1] == '.');
+    return h == kInvalidDomain || (h.size() > kInvalidDomain.size() && h.ends_with(kInvalidDomain) &&
+                                   h[h.size() - kInvalidDomain.size() - 1] == '.');
 }
 
 SampleConfigHttpClient::SampleConfigHttpClient(std::unique_ptr<engine::HttpClient> inner, std::string url,

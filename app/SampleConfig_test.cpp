@@ -41,7 +41,8 @@ protected:
 
 TEST_F(SampleConfigClientTest, AnswersTheConfigurationFromTheSecondPump) {
     std::vector<engine::HttpResponse> replies;
-    client->send({engine::HttpMethod::Get, kUrl}, [&](const engine::HttpResponse& r) { replies.push_back(r); });
+    client->send({engine::HttpMethod::Get, kUrl},
+                 [&](const engine::HttpResponse& r) { replies.push_back(r); });
     EXPECT_TRUE(inner->requests().empty());
     client->pump();
     EXPECT_TRUE(replies.empty());

@@ -34,9 +34,10 @@ void buildMenu(AppContext& c) {
 }
 
 void buildGame(AppContext& c) {
+    // Those the splash has made, unless the program started here; then maybe a lesson in place of the
+    // map's hand-over.
+    kibo::ensurePersistentObjects(c.world, c.shell);
     if (c.lesson) {
-        // Started without the menu: the objects the menu would have made, and the lesson it hands over.
-        kibo::ensurePersistentObjects(c.world, c.shell);
         kibo::KiboGameManager::Instance()->SetLesson(*c.lesson);
         c.lesson.reset();
     }

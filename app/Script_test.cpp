@@ -43,14 +43,10 @@ TEST(ScriptTest, ParsesEveryActionInTimeOrder) {
 
 TEST(ScriptTest, NamesTheLineOfTheFirstFault) {
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"at 1 tap 3", "line 1"},
-        {"at 1 back\nat x tap 1 2", "line 2"},
-        {"at -1 back", "line 1"},
-        {"tap 1 2", "line 1"},
-        {"at 1 jump", "line 1"},
-        {"at 1 drag 1 2 3 4", "line 1"},
-        {"\n\nat 1 screenshot", "line 3"},
-        {"at 1 back now", "line 1"},
+        {"at 1 tap 3", "line 1"},          {"at 1 back\nat x tap 1 2", "line 2"},
+        {"at -1 back", "line 1"},          {"tap 1 2", "line 1"},
+        {"at 1 jump", "line 1"},           {"at 1 drag 1 2 3 4", "line 1"},
+        {"\n\nat 1 screenshot", "line 3"}, {"at 1 back now", "line 1"},
         {"at 1 tap 1 2 3", "line 1"},
     };
     for (const auto& [text, where] : bad) {
@@ -62,8 +58,8 @@ TEST(ScriptTest, NamesTheLineOfTheFirstFault) {
 }
 
 TEST(ScriptTest, PlaysGesturesFrameByFrame) {
-    ScriptPlayer player(parseScript("at 0.1 tap 5 6\nat 0.1 back\nat 0.2 drag 0 0 100 0 0.1\nat 0.5 quit")
-                            .actions);
+    ScriptPlayer player(
+        parseScript("at 0.1 tap 5 6\nat 0.1 back\nat 0.2 drag 0 0 100 0 0.1\nat 0.5 quit").actions);
     const double dt = 0.025;
     EXPECT_TRUE(player.frame(0).empty());
     // The tap presses and holds the actions after it; the release a frame later, alone; then the back key.

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/audio/Wav.h"
+#include "engine/testing/FakeBundles.h"
 
 namespace app {
 namespace {
@@ -27,20 +28,18 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         mixer = MixerBackend::open({});
         ASSERT_NE(mixer, nullptr);
-        dir = std::filesystem::temp_directory_path() / "kibo-mixer-test";
-        std::filesystem::create_directories(dir);
+        // A directory of this test's own: ctest runs the cases side by side.
+        dir = tmp.path();
         const std::vector<uint8_t> wav = engine::encodeWav(tone(2));
         std::ofstream(dir / "long.wav", std::ios::binary)
             .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     }
-    void TearDown() override {
-        mixer.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { mixer.reset(); }
     engine::AudioClipPtr fileClip(const std::string& name) {
         return engine::makeClip(name, 2, (dir / name).string());
     }
 
+    engine::testing::TempDirectory tmp;
     std::shared_ptr<MixerBackend> mixer;
     std::filesystem::path dir;
 };

@@ -96,7 +96,8 @@ TEST_F(WiringTest, FromTheSplashToALessonAndBackToTheMap) {
     // The first game of the first lesson comes from the shipped bundle, its videos from its manifest.
     auto* runner = kibo::sceneInstance<kibo::KiboGameManager>();
     ASSERT_NE(runner, nullptr);
-    ASSERT_TRUE(world.runUntil([&] { return world.isLoaded(kibo::kGameScene) && runner->currentKiboGame(); }, 10));
+    ASSERT_TRUE(
+        world.runUntil([&] { return world.isLoaded(kibo::kGameScene) && runner->currentKiboGame(); }, 10));
     EXPECT_EQ(runner->gameType, kibo::GAME_TYPE::A1);
     EXPECT_TRUE(world.system<engine::VideoSystem>().links().find("https://video.example/a1-eng-intro"));
     ASSERT_TRUE(world.runUntil([&] { return runner->isGameDataDownloaded; }, 10));
@@ -105,7 +106,10 @@ TEST_F(WiringTest, FromTheSplashToALessonAndBackToTheMap) {
     ASSERT_TRUE(context.onBackKey);
     context.onBackKey();
     ASSERT_TRUE(world.runUntil(
-        [&] { return world.isLoaded(kibo::kMenuScene) && views() && current() == views()->GetView<kibo::ChoseLessonScript>(); },
+        [&] {
+            return world.isLoaded(kibo::kMenuScene) && views() &&
+                   current() == views()->GetView<kibo::ChoseLessonScript>();
+        },
         3));
 
     EXPECT_TRUE(log.contains("sample configuration: answering"));

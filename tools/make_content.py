@@ -421,7 +421,9 @@ def app_files(blocks):
 def lesson_sets():
     lessons = os.path.join(APP, "lessons")
     os.makedirs(lessons, exist_ok=True)
-    games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("A1", 2), ("A1Z", 2), ("A1", 3), ("A1Z", 3)]
+    games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("B59", 1), ("B60", 1), ("B61", 1), ("B70", 1),
+             ("A1", 2), ("A1Z", 2), ("B59", 2), ("B60", 2), ("B61", 2), ("B70", 2), ("A1", 3), ("A1Z", 3),
+             ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):

@@ -88,7 +88,7 @@ ui::Button* genderButton(GameObject& parent, const char* name, Vec2 pos, const s
                          const char* picture, Color color, const char* term) {
     ui::Button* button = mb::button(parent, name, pos, {150, 150}, mb::picture(dir, picture), color);
     GameObject* obj = button->gameObject();
-    mb::text(*mb::node(*obj, "Label", {0, -105}, {220, 50}), translate(term), 36, kText);
+    mb::text(*mb::node(*obj, "Label", {0, -100}, {220, 50}), translate(term), 36, kText);
     GameObject* mark = mb::node(*obj, "Mark", {0, 0}, {190, 190});
     mb::image(*mark, mb::picture(dir, "mark"), kMarkColor)->setRaycastTarget(false);
     return button;
@@ -127,9 +127,9 @@ SelectAgeScript* buildAgePicker(GameObject& screens, const std::filesystem::path
     picker->slider = slider;
     picker->content = content;
     picker->pointer = pointer;
-    picker->btnMale = genderButton(*obj, "BtnMale", {-140, -250}, dir, "boy", kBoyColor, FirstRunTerms::kBoy);
+    picker->btnMale = genderButton(*obj, "BtnMale", {-140, -200}, dir, "boy", kBoyColor, FirstRunTerms::kBoy);
     picker->btnFemale =
-        genderButton(*obj, "BtnFemale", {140, -250}, dir, "girl", kGirlColor, FirstRunTerms::kGirl);
+        genderButton(*obj, "BtnFemale", {140, -200}, dir, "girl", kGirlColor, FirstRunTerms::kGirl);
     picker->btnNext = nextButton(*obj, dir);
     return picker;
 }
@@ -225,9 +225,8 @@ popupStack* buildPopups(GameObject& canvas, const std::filesystem::path& dir) {
     auto* years = drop->addComponent<ui::Dropdown>();
     years->setCaptionText(mb::text(*mb::fill(*drop, "Label"), "", 34, kText));
     popups->yearBorn = years;
-    popups->btnContinueFirstPopup =
-        mb::button(*form, "BtnContinue", {0, -180}, {300, 100}, mb::picture(dir, "btn-next"), kNextColor,
-                   translate(FirstRunTerms::kContinue));
+    popups->btnContinueFirstPopup = mb::button(*form, "BtnContinue", {0, -180}, {300, 100}, nullptr,
+                                               kNextColor, translate(FirstRunTerms::kContinue));
     popups->btnQuitFirstPopup = closeButton(*form, kFormSize, dir);
     popups->goFirstOpenAppPopup = form->parent();
     form->parent()->setActive(false);

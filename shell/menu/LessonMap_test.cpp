@@ -145,9 +145,11 @@ TEST_F(LessonMapTest, SignInStateAndLanguageChooseTheKeys) {
         loadMenu();
         settleMap();
 
-        for (const auto& p : map()->lessonPoint)
-            if (p->gameObject()->activeSelf())
+        for (const auto& p : map()->lessonPoint) {
+            if (p->gameObject()->activeSelf()) {
                 EXPECT_EQ(p->starReward->activeSelf(), p->LessonName == c.starred) << p->LessonName;
+            }
+        }
         EXPECT_EQ(counter(), "1/7");
         ASSERT_TRUE(map()->currPoint);
         EXPECT_EQ(map()->currPoint->LessonName, c.selected);

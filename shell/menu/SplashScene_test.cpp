@@ -118,10 +118,14 @@ TEST_F(SplashTest, DecisionTable) {
         }
         world.advance(3);
         EXPECT_EQ(prefs.hasKey(KiboAPI::PREF_CONFIG_STRING), c.storedAfter);
-        if (c.storedAfter) EXPECT_EQ(prefs.getString(KiboAPI::PREF_CONFIG_STRING), body);
+        if (c.storedAfter) {
+            EXPECT_EQ(prefs.getString(KiboAPI::PREF_CONFIG_STRING), body);
+        }
         // A late reply changes nothing on screen.
         EXPECT_EQ(menuOpen(), c.shown == Screen::Menu);
-        if (c.shown == Screen::NoNetwork) EXPECT_TRUE(log.contains("get config False , force update False"));
+        if (c.shown == Screen::NoNetwork) {
+            EXPECT_TRUE(log.contains("get config False , force update False"));
+        }
         if (c.shown == Screen::ForceUpdate && !c.storedBefore) {
             EXPECT_TRUE(log.contains("get config True , force update True"));
             EXPECT_TRUE(log.contains(*c.force + " anddddd " + c.appVersion + " force update True"));
