@@ -1,4 +1,5 @@
 #include "engine/content/BundleSource.h"
+#include "engine/data/Encoding.h"
 
 #include <set>
 
@@ -14,13 +15,6 @@ namespace {
 
 // Largest archive read from disk or accepted over the network.
 constexpr int64_t kMaxArchiveBytes = int64_t{1} << 30;
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Percent-escape a bundle path for a URL, keeping the '/' separators.
 std::string escapePath(std::string_view path) {
@@ -121,18 +115,9 @@ fs::path FileBundleSource::pathOfUrl(std::string_view url) {
     std::string_view rest = url.substr(scheme.size());
     if (rest.starts_with("localhost/")) rest.remove_prefix(9);
     if (!rest.starts_with('/')) return {};
-    std::string path;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && hexValue(rest[i + 1]) >= 0 &&
-            hexValue(rest[i + 2]) >= 0) {
-            char c = static_cast<char>(hexValue(rest[i + 1]) * 16 + hexValue(rest[i + 2]));
-            if (c == '\0') return {};
-            path += c;
-            i += 2;
-        } else {
-            path += rest[i];
-        }
-    }
+    // A '+' in a URL path is itself, not a blank; an escaped NUL makes no path.
+    std::string path = percentDecode(rest);
+    if (path.find('\0') != std::string::npos) return {};
     return fs::path(path);
 }
 

@@ -25,5 +25,9 @@ std::string urlFormEncode(std::string_view text);
 std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
 // Form encoding of `text`, then every "+" as "%20" and every CR LF as "%0D%0A" (for mailto and share links).
 std::string myEscapeURL(std::string_view text);
+// The value of a hexadecimal digit, or -1.
+int hexDigitValue(char c);
+// Undo %XX escapes (malformed escapes stay as they are); with `plusIsBlank`, "+" reads as a blank (forms).
+std::string percentDecode(std::string_view text, bool plusIsBlank = false);
 
 } // namespace engine

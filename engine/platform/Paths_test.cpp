@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#include "engine/testing/TempDirectory.h"
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -36,22 +38,12 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char name[] = "/tmp/kibo-paths-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using TempDir = engine::testing::TempDirectory;
 
 TEST(Paths, FollowsXdgVariablesAndFallsBackToHome) {
     TempDir tmp;
-    const std::string home = (tmp.path / "home").string();
-    const std::string xdg = (tmp.path / "xdg").string();
+    const std::string home = (tmp / "home").string();
+    const std::string xdg = (tmp / "xdg").string();
     struct Case {
         const char* value; // the XDG variable; null for unset
         bool fromXdg;
@@ -80,7 +72,7 @@ TEST(Paths, FollowsXdgVariablesAndFallsBackToHome) {
 TEST(Paths, CreatesMissingDirectoriesPrivately) {
     TempDir tmp;
     EnvGuard env;
-    env.set("XDG_DATA_HOME", (tmp.path / "made" / "here").c_str());
+    env.set("XDG_DATA_HOME", (tmp / "made" / "here").c_str());
     const mode_t oldMask = ::umask(0);
     const fs::path dir = dataDir();
     ::umask(oldMask);

@@ -1,4 +1,5 @@
 #include "engine/render/Colors.h"
+#include "engine/data/Encoding.h"
 
 #include <array>
 #include <charconv>
@@ -9,13 +10,6 @@
 namespace engine {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 void appendFixed3(std::string& out, float v) {
     char buf[64];
@@ -81,7 +75,7 @@ std::optional<Color> parseHtmlColor(std::string_view v) {
         if (v.size() != 6 && v.size() != 8) return std::nullopt;
         std::array<int, 4> ch{0, 0, 0, 255};
         for (size_t i = 0; i < v.size(); i += 2) {
-            const int hi = hexDigit(v[i]), lo = hexDigit(v[i + 1]);
+            const int hi = hexDigitValue(v[i]), lo = hexDigitValue(v[i + 1]);
             if (hi < 0 || lo < 0) return std::nullopt;
             ch[i / 2] = hi * 16 + lo;
         }

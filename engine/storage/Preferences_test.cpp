@@ -4,6 +4,8 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include "engine/testing/TempDirectory.h"
 #include <memory>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -14,17 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char name[] = "/tmp/kibo-prefs-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using TempDir = engine::testing::TempDirectory;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -35,7 +27,7 @@ class PreferencesContract : public ::testing::TestWithParam<std::string> {
 protected:
     std::unique_ptr<Preferences> make() {
         if (GetParam() == "memory") return std::make_unique<MemoryPreferences>();
-        return std::make_unique<SqlitePreferences>(dir.path / "prefs.db");
+        return std::make_unique<SqlitePreferences>(dir / "prefs.db");
     }
     TempDir dir;
 };
@@ -94,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, PreferencesContract, ::testing::Values("memory"
 
 TEST(SqlitePreferences, KeepsEveryChangeWithoutSave) {
     TempDir dir;
-    const fs::path file = dir.path / "nested" / "prefs.db";
+    const fs::path file = dir / "nested" / "prefs.db";
     const std::string binary("a\0b\n'\"", 7);
     const std::string hostileKey = "x'); DROP TABLE prefs; --";
     {
@@ -152,7 +144,7 @@ TEST(SqlitePreferences, DamagedFileDoesNotCrashAndStaysUsable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        const fs::path file = dir.path / "prefs.db";
+        const fs::path file = dir / "prefs.db";
         c.damage(file);
         {
             SqlitePreferences p(file);
@@ -176,7 +168,7 @@ TEST(SqlitePreferences, DamagedFileDoesNotCrashAndStaysUsable) {
 
 TEST(SqlitePreferences, UnopenablePathKeepsChangesInMemory) {
     TempDir dir;
-    const fs::path file = dir.path / "prefs.db";
+    const fs::path file = dir / "prefs.db";
     fs::create_directory(file); // a directory where the database should be
     SqlitePreferences p(file);
     EXPECT_FALSE(p.isPersistent());
@@ -196,7 +188,7 @@ std::string payload(int i) {
 // read back whole, and the write in flight must be either whole or absent. Three rounds on one file.
 TEST(SqlitePreferences, SurvivesProcessKilledMidWrite) {
     TempDir dir;
-    const fs::path file = dir.path / "prefs.db";
+    const fs::path file = dir / "prefs.db";
     int next = 0;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include "engine/testing/TempDirectory.h"
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
@@ -17,17 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kKey = "currentUserSecretKey";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char name[] = "/tmp/kibo-secrets-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using TempDir = engine::testing::TempDirectory;
 
 mode_t modeOf(const fs::path& p) {
     struct stat st {};
@@ -39,7 +31,7 @@ class SecretStoreContract : public ::testing::TestWithParam<std::string> {
 protected:
     std::unique_ptr<SecretStore> make() {
         if (GetParam() == "memory") return std::make_unique<MemorySecretStore>();
-        return std::make_unique<FileSecretStore>(dir.path / "secrets");
+        return std::make_unique<FileSecretStore>(dir / "secrets");
     }
     TempDir dir;
 };
@@ -63,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, SecretStoreContract, ::testing::Values("memory"
 
 TEST(FileSecretStore, PersistsAnyBytesPrivately) {
     TempDir dir;
-    const fs::path file = dir.path / "a" / "b" / "secrets";
+    const fs::path file = dir / "a" / "b" / "secrets";
     const std::string awkward("line1\nline2 7 9\n\0tail", 21);
     const mode_t oldMask = ::umask(0); // a careless umask must not widen the file
     {
@@ -73,8 +65,8 @@ TEST(FileSecretStore, PersistsAnyBytesPrivately) {
     }
     ::umask(oldMask);
     EXPECT_EQ(modeOf(file), 0600u);
-    EXPECT_EQ(modeOf(dir.path / "a" / "b"), 0700u);
-    EXPECT_EQ(modeOf(dir.path / "a"), 0700u);
+    EXPECT_EQ(modeOf(dir / "a" / "b"), 0700u);
+    EXPECT_EQ(modeOf(dir / "a"), 0700u);
 
     FileSecretStore again(file);
     EXPECT_EQ(again.get(kKey), awkward);
@@ -86,7 +78,7 @@ TEST(FileSecretStore, PersistsAnyBytesPrivately) {
 
 TEST(FileSecretStore, ReplacesTheFileAtomically) {
     TempDir dir;
-    const fs::path file = dir.path / "secrets";
+    const fs::path file = dir / "secrets";
     // An older file readable by others is replaced by a private one.
     std::ofstream(file) << "kibo-secrets 1\n";
     fs::permissions(file, fs::perms(0644));
@@ -111,7 +103,7 @@ TEST(FileSecretStore, ReplacesTheFileAtomically) {
     }
     writes.join();
     int entries = 0;
-    for (const auto& e : fs::directory_iterator(dir.path)) {
+    for (const auto& e : fs::directory_iterator(dir.path())) {
         ++entries;
         EXPECT_EQ(e.path(), file); // no temporary file left behind
     }
@@ -121,15 +113,15 @@ TEST(FileSecretStore, ReplacesTheFileAtomically) {
 TEST(FileSecretStore, DamagedOrUnwritableFileNeverLeaksTheValue) {
     TempDir dir;
     testing::LogRecorder log;
-    const fs::path file = dir.path / "secrets";
+    const fs::path file = dir / "secrets";
     std::ofstream(file) << "kibo-secrets 1\n12 999\nshort";
     FileSecretStore damaged(file);
     EXPECT_FALSE(damaged.get(kKey));
     EXPECT_TRUE(damaged.set(kKey, "s3cr3t-token"));
     EXPECT_EQ(FileSecretStore(file).get(kKey), "s3cr3t-token");
 
-    std::ofstream(dir.path / "plain") << "a file, not a directory";
-    FileSecretStore blocked(dir.path / "plain" / "secrets");
+    std::ofstream(dir / "plain") << "a file, not a directory";
+    FileSecretStore blocked(dir / "plain" / "secrets");
     EXPECT_FALSE(blocked.set(kKey, "s3cr3t-token"));
     EXPECT_EQ(blocked.get(kKey), "s3cr3t-token"); // kept for the session
     EXPECT_TRUE(log.contains("secrets"));

@@ -14,29 +14,12 @@
 #include "engine/content/BundleDirectory.h"
 #include "engine/content/BundleSource.h"
 #include "engine/data/Json.h"
+#include "engine/testing/TempDirectory.h"
 
 namespace engine::testing {
 
 class FakeHttpClient;
 class LoopbackServer;
-
-// A fresh directory under the system's temporary directory, removed with its contents when destroyed.
-class TempDirectory {
-public:
-    TempDirectory();
-    ~TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    // The directory.
-    const std::filesystem::path& path() const { return path_; }
-    // A path inside it.
-    std::filesystem::path operator/(const std::filesystem::path& rel) const { return path_ / rel; }
-    // "file://" + the directory + "/", a content base for bundles written into it.
-    std::string fileUrl() const;
-
-private:
-    std::filesystem::path path_;
-};
 
 // A bundle described in code. Each asset is written to a file named after it.
 struct FakeBundle {

@@ -24,21 +24,15 @@ LocalVideoPlayer::~LocalVideoPlayer() {
 }
 
 VideoSystem* LocalVideoPlayer::attach() {
-    if (run_.system) return run_.system;
-    World* w = world();
-    if (!w || !isAlive()) return nullptr;
-    run_.system = &w->system<VideoSystem>();
-    run_.system->add(*this);
-    return run_.system;
+    return VideoSystem::join(*this, run_.system);
 }
 
 double LocalVideoPlayer::now() const {
-    World* w = world();
-    return w ? w->time() : 0.0;
+    return VideoSystem::timeOf(*this);
 }
 
 void LocalVideoPlayer::stamp() {
-    run_.mark = run_.system ? run_.system->commandMark() : 0;
+    run_.mark = VideoSystem::markOf(run_.system);
 }
 
 void LocalVideoPlayer::stopClip() {

@@ -39,6 +39,22 @@ private:
     // Stamp of a command given now: players skip the step they were commanded in.
     uint64_t commandMark() const { return inStep_ ? step_ : 0; }
     bool isThisStep(uint64_t mark) const { return mark != 0 && mark == step_; }
+    // Join a player of either kind to its world's video system on first use; nullptr outside a world.
+    template <class Player> static VideoSystem* join(Player& player, VideoSystem*& system) {
+        if (system) return system;
+        World* w = player.world();
+        if (!w || !player.isAlive()) return nullptr;
+        system = &w->system<VideoSystem>();
+        system->add(player);
+        return system;
+    }
+    // The stamp of a command given now through `system` (0 outside a world).
+    static uint64_t markOf(const VideoSystem* system) { return system ? system->commandMark() : 0; }
+    // The world time a player reads (0 outside a world).
+    static double timeOf(const Component& player) {
+        World* w = player.world();
+        return w ? w->time() : 0.0;
+    }
     void add(StreamingVideoPlayer& p);
     void add(LocalVideoPlayer& p);
     void forget(StreamingVideoPlayer& p);

@@ -120,10 +120,7 @@ engine::Routine CongratScript::run(bool cheer) {
 }
 
 void CongratScript::awake() {
-    engine::GameObject* root = gameObject();
-    while (root->parent())
-        root = root->parent();
-    if (engine::World* w = world()) w->keepAcrossScenes(root);
+    keepAcrossScenes(*this);
 }
 
 void CongratScript::remapReferences(const engine::Remap& r) {
