@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/BundleCache.h"
+#include "engine/content/BundleSource.h"
 #include "engine/ui/Selectable.h"
 #include "engine/video/VideoSystem.h"
 #include "framework/content/AssetBundleManager.h"
+#include "framework/content/ContentReader.h"
 #include "framework/lesson/GameEnumToGameBundleName.h"
 #include "framework/lesson/GamesController.h"
 #include "framework/lesson/SceneInstance.h"
@@ -24,9 +31,30 @@ HarnessWorldOptions LessonHarness::worldOptions(const LessonHarnessOptions& o) {
     return {o.lang, o.seed, o.deviceModel, o.games};
 }
 
+namespace {
+// The library index the app ships.
+std::vector<KiboBlock> shippedLibraryIndex() {
+    std::ifstream in("content/app/library-index.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::optional<engine::Json> json = engine::parseJson(text.str());
+    return json ? readBlockList(*json) : std::vector<KiboBlock>{};
+}
+} // namespace
+
 LessonHarness::LessonHarness(LessonHarnessOptions options)
     : HarnessWorld(worldOptions(options)), options_(std::move(options)) {
     engine::testing::TestWorld& w = *world_;
+    if (options_.shippedContent) {
+        EXPECT_TRUE(std::filesystem::is_directory("content/uploads/kibo-test/Android"))
+            << "run from the repository";
+        options_.scene.libraryIndex = shippedLibraryIndex();
+        EXPECT_FALSE(options_.scene.libraryIndex.empty());
+        shippedSettings_ = std::make_unique<ContentSettings>(
+            ContentSettings{"file://" + std::filesystem::absolute("content").string()});
+        w.provide<ContentSettings>(shippedSettings_.get());
+        w.system<engine::BundleCache>().setSource(engine::makeBundleSource());
+    }
     w.registerScene(kMenuScene, [this](engine::World& world) {
         world.createObject("Menu");
         menuLoadedAt_ = world.time();

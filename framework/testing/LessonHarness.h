@@ -9,6 +9,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/data/Json.h"
 #include "engine/testing/FakeBundles.h"
 #include "engine/video/VideoLinkTable.h"
+#include "framework/content/AssetBundleManager.h"
 #include "framework/core/KiboGameData.h"
 #include "framework/lesson/GameScene.h"
 #include "framework/lesson/KiboGameManager.h"
@@ -38,6 +40,9 @@ struct LessonHarnessOptions {
     GameRegistration games = [](GameRegistry& r) { registerProbeGames(r); };
     // Idle clips, prompts and library index of the game scene.
     GameSceneContent scene = GameSceneContent::placeholder();
+    // Load bundles through the real cache from the content the app ships (content/ of the repository, the
+    // tests' working directory), with its library index.
+    bool shippedContent = false;
 };
 
 // What the harness saw of one game of the lesson (world times; NaN for what has not happened).
@@ -121,6 +126,7 @@ private:
     void onDoneGame(int index, bool cheer, DoneGameOutcome outcome) override;
 
     LessonHarnessOptions options_;
+    std::unique_ptr<ContentSettings> shippedSettings_;
     engine::Ref<KiboGameManager> runner_;
     std::vector<LessonGameRecord> games_;
     double menuLoadedAt_ = LessonGameRecord::kNever;

@@ -1,14 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/content/BundleCache.h"
-#include "engine/content/BundleSource.h"
 #include "engine/testing/Pointer.h"
 #include "framework/content/AssetBundleManager.h"
-#include "framework/content/ContentReader.h"
 #include "framework/intro/IntroGameController.h"
 #include "framework/lesson/screenSizeController.h"
 #include "framework/testing/LessonHarness.h"
@@ -25,14 +18,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kDealAndPreviewSeconds = 0.5 + 0.3 * 20 + 3.5;
 constexpr double kFoundSettleSeconds = 0.8 + 2 * kFrame;
 
-std::vector<KiboBlock> shippedLibraryIndex() {
-    std::ifstream in("content/app/library-index.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<engine::Json> json = engine::parseJson(text.str());
-    return json ? readBlockList(*json) : std::vector<KiboBlock>{};
-}
-
 // Tap every picture card of the running card game, one after another.
 void findEveryPicture(LessonHarness& h) {
     auto* game = h.currentGame()->getComponent<CardMemoryController>();
@@ -48,16 +33,10 @@ void findEveryPicture(LessonHarness& h) {
 // A lesson of A1, A1Z and the intro game, each loaded from the bundles the app ships through the bundle
 // cache, played by taps to the menu.
 TEST(ShippedLesson, CardMemoryAndTheIntroGamePlayFromTheShippedContent) {
-    ASSERT_TRUE(std::filesystem::is_directory("content/uploads/kibo-test/Android"))
-        << "run from the repository";
     testing::LessonHarnessOptions o;
     o.games = registerAllGames;
-    o.scene.libraryIndex = shippedLibraryIndex();
-    ASSERT_FALSE(o.scene.libraryIndex.empty());
+    o.shippedContent = true;
     LessonHarness h(o);
-    ContentSettings shipped{"file://" + std::filesystem::absolute("content").string()};
-    h.world().provide<ContentSettings>(&shipped);
-    h.world().system<engine::BundleCache>().setSource(engine::makeBundleSource());
 
     h.play(LessonHarness::lesson(
         {{GAME_TYPE::A1, 1, true}, {GAME_TYPE::A1Z, 1, true}, {GAME_TYPE::INTRO_GAME, 1, true}}));

@@ -1,14 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/content/BundleCache.h"
-#include "engine/content/BundleSource.h"
 #include "engine/testing/Pointer.h"
 #include "framework/content/AssetBundleManager.h"
-#include "framework/content/ContentReader.h"
 #include "framework/testing/LessonHarness.h"
 #include "games/GameTable.h"
 #include "games/observation/b59/B59Answer.h"
@@ -26,14 +19,6 @@ using testing::LessonHarness;
 
 // Long enough for every answer of the shipped levels to come into view.
 constexpr double kAppearSeconds = 4.0;
-
-std::vector<KiboBlock> shippedLibraryIndex() {
-    std::ifstream in("content/app/library-index.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<engine::Json> json = engine::parseJson(text.str());
-    return json ? readBlockList(*json) : std::vector<KiboBlock>{};
-}
 
 // The answer of a tap-to-choose game whose answer behaviour marks it right.
 template <class Answer, class Controller> engine::GameObject* rightAnswer(LessonHarness& h) {
@@ -65,19 +50,13 @@ engine::GameObject* solution(LessonHarness& h, GAME_TYPE type) {
 // A lesson of the shape-fit and circle-quiz games loaded from the bundles the app ships, each won by a tap
 // on its right answer, played to the menu.
 TEST(ShippedObservationLesson, ShapeFitAndTheCircleQuizzesPlayFromTheShippedContent) {
-    ASSERT_TRUE(std::filesystem::is_directory("content/uploads/kibo-test/Android"))
-        << "run from the repository";
     for (Lang lang : {Lang::VI, Lang::ENG}) {
         SCOPED_TRACE(std::string(langName(lang)));
         testing::LessonHarnessOptions o;
         o.games = registerAllGames;
         o.lang = lang;
-        o.scene.libraryIndex = shippedLibraryIndex();
-        ASSERT_FALSE(o.scene.libraryIndex.empty());
+        o.shippedContent = true;
         LessonHarness h(o);
-        ContentSettings shipped{"file://" + std::filesystem::absolute("content").string()};
-        h.world().provide<ContentSettings>(&shipped);
-        h.world().system<engine::BundleCache>().setSource(engine::makeBundleSource());
 
         const std::vector<GAME_TYPE> order{GAME_TYPE::B70, GAME_TYPE::B59, GAME_TYPE::B60, GAME_TYPE::B61};
         std::vector<KiboLessonInfo::InfoCustomGame> entries;
