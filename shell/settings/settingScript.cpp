@@ -81,10 +81,11 @@ void settingScript::MoveSettingBarPointer(engine::GameObject* button, bool isTel
     setHighlight(button, true);
     if (engine::GameObject* pointer = Pointer.get()) {
         const float y = button->transform().position().y;
+        slide_.kill();
         if (isTele)
             pointer->transform().setPosition({pointer->transform().position().x, y, 0});
         else
-            engine::tween::moveY(pointer, y, kPointerSlideSeconds);
+            slide_ = engine::tween::moveY(pointer, y, kPointerSlideSeconds);
     }
     currentButton = button;
 }

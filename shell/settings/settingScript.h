@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "shell/menu/View.h"
 #include "shell/settings/settingView.h"
 
@@ -89,6 +90,8 @@ private:
     void showTabOfSignIn();
     void connect(const engine::Ref<engine::GameObject>& button, void (settingScript::*handler)());
     bool connected_ = false;
+    // The pointer's slide, ended when the pointer is placed at once.
+    engine::Tween slide_;
 };
 
 } // namespace kibo

@@ -302,6 +302,14 @@ TEST_F(SettingsScreenTest, TheDefaultTabAndThePointerFollowTheSignInState) {
         EXPECT_TRUE(views()->settingBar->activeInHierarchy());
         EXPECT_TRUE(highlighted(button));
         EXPECT_FLOAT_EQ(pointerY(), yOf(button)) << "placed at once on activation";
+
+        // Rate returns to the tab of the sign-in state.
+        tapUi(settings()->btnSupport.get());
+        tapUi(settings()->btnRate.get());
+        answerParentGate(world, true);
+        EXPECT_EQ(settings()->currView.get(), expected);
+        EXPECT_TRUE(highlighted(button));
+        EXPECT_FALSE(highlighted(settings()->btnSupport));
     }
 
     // A tab button tweens the pointer over 0.2 s; Share afterwards returns to the signed-out tab.
