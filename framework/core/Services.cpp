@@ -60,6 +60,33 @@ engine::Notifications& notifications() {
     return standIn;
 }
 
+namespace {
+
+template <class T> T* reportedIfMissing(T* service, bool& reported, const char* what) {
+    if (!service && !reported) {
+        reported = true;
+        engine::Log::warning(std::string("services: no ") + what + " provided");
+    }
+    return service;
+}
+
+} // namespace
+
+engine::ShareSheet* shareSheet() {
+    static bool reported = false;
+    return reportedIfMissing(provided(&engine::Platform::share), reported, "share sheet");
+}
+
+engine::LinkOpener* linkOpener() {
+    static bool reported = false;
+    return reportedIfMissing(provided(&engine::Platform::links), reported, "link opener");
+}
+
+engine::AppControl* appControl() {
+    static bool reported = false;
+    return reportedIfMissing(provided(&engine::Platform::app), reported, "app control");
+}
+
 std::string translate(std::string_view term) {
     return localization().lookup(term);
 }

@@ -15,6 +15,12 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Notifications.h"
 
+namespace engine {
+class AppControl;
+class LinkOpener;
+class ShareSheet;
+} // namespace engine
+
 namespace kibo {
 
 // Calendar time for the few things that need it (the study reminder). The app provides one reading the
@@ -29,6 +35,10 @@ engine::DeviceInfo& deviceInfo();
 engine::Localization& localization();
 // The local notification scheduler (stand-in: one that only records).
 engine::Notifications& notifications();
+// The share sheet, the link opener and the app control, or null when the world provides none (logged once).
+engine::ShareSheet* shareSheet();
+engine::LinkOpener* linkOpener();
+engine::AppControl* appControl();
 // The text of a localization term in the interface language.
 std::string translate(std::string_view term);
 // The provided wall clock's time, or none when the world has no clock.

@@ -14,6 +14,7 @@
 #include "shell/menu/OtherAppDataStorer.h"
 #include "shell/rewards/MenuServerTest.h"
 #include "shell/server/APIString.h"
+#include "shell/testing/ParentGateAnswers.h"
 
 namespace kibo {
 namespace {
@@ -43,14 +44,9 @@ TEST(ParentGateAnswers, DistinctNonNegativeNearTheProductAndAlwaysDone) {
 class ParentGateTest : public MenuServerTest {
 protected:
     popupStack* popups() const { return popupStack::Instance(); }
-    bool gateOpen() const { return popups()->popUpParentGate->activeSelf(); }
-    // The label index showing the right answer, or of a wrong one.
-    int labelOf(bool right) const {
-        for (int i = 0; i < 3; ++i)
-            if ((popups()->textList[i]->text() == std::to_string(popups()->correctNum)) == right) return i;
-        return -1;
-    }
-    void tapAnswer(int label) { menutest::tapUi(world, popups()->answerButtons[label]->gameObject()); }
+    bool gateOpen() const { return testing::parentGateOpen(); }
+    int labelOf(bool right) const { return testing::parentGateLabel(right); }
+    void tapAnswer(int label) { testing::tapParentGateAnswer(world, label); }
 };
 
 TEST_F(ParentGateTest, QuestionsOverManySeedsHoldTheProductAmongThreeAnswers) {

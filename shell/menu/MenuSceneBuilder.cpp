@@ -21,6 +21,10 @@
 #include "shell/rewards/RewardMedalScript.h"
 #include "shell/rewards/RewardStikerScript.h"
 #include "shell/rewards/StikerLibScript.h"
+#include "shell/settings/OtherAppScript.h"
+#include "shell/settings/SettingsBuild.h"
+#include "shell/settings/settingLanguage.h"
+#include "shell/settings/settingScript.h"
 
 namespace kibo {
 namespace {
@@ -189,6 +193,10 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     const RewardScreens rewards = buildRewardScreens(*screens, dir, bar);
     home->stickerAlbumView = rewards.album;
     const FirstRunScreens firstRun = buildFirstRunScreens(*screens, dir);
+    const SettingsScreens settings = buildSettingsScreens(*screens, dir);
+    bar->settingsView = settings.settings;
+    bar->moreAppsView = settings.moreApps;
+    firstRun.language->settingLangScr = settings.language;
     buildPopups(*canvas, dir);
 
     // Buttons whose screens are not in this scene are left out of the bar; so is the album button.
@@ -208,6 +216,9 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     views->choseAgeView = firstRun.age;
     views->views = {home, map, rewards.reward, rewards.medal, rewards.album, firstRun.age, firstRun.language};
     views->menuBar = bar->gameObject();
+    views->views.emplace_back(settings.settings);
+    views->views.emplace_back(settings.moreApps);
+    views->settingBar = settings.settingBar;
     root->setActive(true);
 }
 

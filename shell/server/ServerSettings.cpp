@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Json.h"
 #include "engine/net/UrlPolicy.h"
+#include "engine/text/Text.h"
 
 namespace kibo {
 namespace {
@@ -48,6 +49,14 @@ void readBaseUrl(const engine::Json& doc, const char* name, std::string& out) {
     if (!engine::isUrlAllowed(out + "/")) warn(std::string(name) + " is neither https nor loopback");
 }
 
+// A web link setting: an http or https address (warned about otherwise; the link opener refuses it).
+void readWebLink(const engine::Json& doc, const char* name, std::string& out) {
+    if (!readText(doc, name, out)) return;
+    const std::string lower = engine::toLower(out);
+    if (!lower.starts_with("https://") && !lower.starts_with("http://"))
+        warn(std::string(name) + " is not an http or https address");
+}
+
 } // namespace
 
 ServerSettings loadServerSettings(const std::filesystem::path& file) {
@@ -73,6 +82,19 @@ ServerSettings loadServerSettings(const std::filesystem::path& file) {
     if (readText(*doc, "medalWord", settings.medalWord) && !isWord(settings.medalWord))
         warn("medalWord is not 7 lower-case letters");
     readText(*doc, "appVersion", settings.appVersion);
+    if (readText(*doc, "supportPhone", settings.supportPhone) &&
+        settings.supportPhone.find_first_not_of("+0123456789 ") != std::string::npos)
+        warn("supportPhone is not a telephone number");
+    if (readText(*doc, "supportEmail", settings.supportEmail) &&
+        (settings.supportEmail.find('@') == std::string::npos ||
+         settings.supportEmail.find_first_of("?&# ") != std::string::npos))
+        warn("supportEmail is not an e-mail address");
+    readWebLink(*doc, "facebookPage", settings.facebookPage);
+    readWebLink(*doc, "youtubeChannel", settings.youtubeChannel);
+    readWebLink(*doc, "webSite", settings.webSite);
+    readWebLink(*doc, "zaloPage", settings.zaloPage);
+    readWebLink(*doc, "shareStoreLink", settings.shareStoreLink);
+    readWebLink(*doc, "rateStoreLink", settings.rateStoreLink);
     return settings;
 }
 

@@ -1,9 +1,12 @@
-// The server settings supplied with the build: base addresses, the application key and the medal word.
+// The server settings supplied with the build: base addresses, the application key, the medal word and the
+// links of the settings screen.
 //
 // File form (JSON, every member optional, unknown members ignored):
 //   {"accountBaseUrl": "https://...", "configBaseUrl": "https://...", "contentBaseUrl": "https://...",
 //    "avatarHost": "https://.../", "appKey": "<32 letters and digits>", "medalWord": "<7 lower-case
-//    letters>", "appVersion": "1.2.3"}
+//    letters>", "appVersion": "1.2.3", "supportPhone": "<digits>", "supportEmail": "<address>",
+//    "facebookPage": "https://...", "youtubeChannel": "https://...", "webSite": "https://...",
+//    "zaloPage": "https://...", "shareStoreLink": "https://...", "rateStoreLink": "https://..."}
 #pragma once
 
 #include <filesystem>
@@ -33,6 +36,18 @@ struct ServerSettings {
     std::string medalWord = "xxxxxxx";
     // Version text sent as "app_info"; empty: the device's app version.
     std::string appVersion = {};
+
+    // The settings screen's links, pointing nowhere by default like the servers: the support telephone
+    // number and e-mail address, the maker's pages, the store link ending the share text and the store page
+    // opened for rating.
+    std::string supportPhone = "0000000000";
+    std::string supportEmail = "support@kibo.invalid";
+    std::string facebookPage = "https://facebook.kibo.invalid/";
+    std::string youtubeChannel = "https://youtube.kibo.invalid/";
+    std::string webSite = "https://www.kibo.invalid/";
+    std::string zaloPage = "https://zalo.kibo.invalid/";
+    std::string shareStoreLink = "https://store.kibo.invalid/app/kibo";
+    std::string rateStoreLink = "https://store.kibo.invalid/app/kibo/rate";
 
     // The content server's bundle base: contentBaseUrl followed by kContentBundlePath.
     std::string contentBundleBase() const { return contentBaseUrl + kContentBundlePath; }

@@ -27,7 +27,10 @@ struct SettingsFile : ::testing::Test {
 TEST_F(SettingsFile, EveryMemberIsReadAndBaseAddressesLoseTrailingSlashes) {
     write(R"({"accountBaseUrl":"https://acc.example.vn//","configBaseUrl":"https://cfg.example.vn/",
               "contentBaseUrl":"https://cdn.example.vn","avatarHost":"https://img.example.vn/a/",
-              "appKey":"Abcdefghij0123456789KLMNOPqrstuv","medalWord":"abcdefg","appVersion":"3.1.0"})");
+              "appKey":"Abcdefghij0123456789KLMNOPqrstuv","medalWord":"abcdefg","appVersion":"3.1.0",
+              "supportPhone":"0901234567","supportEmail":"help@example.vn","facebookPage":"https://f.example.vn/k",
+              "youtubeChannel":"https://y.example.vn/k","webSite":"https://example.vn/","zaloPage":"https://z.example.vn/k",
+              "shareStoreLink":"https://store.example.vn/get","rateStoreLink":"https://store.example.vn/rate"})");
     ServerSettings s = loadServerSettings(file);
     EXPECT_EQ(s.accountBaseUrl, "https://acc.example.vn");
     EXPECT_EQ(s.configBaseUrl, "https://cfg.example.vn");
@@ -36,6 +39,14 @@ TEST_F(SettingsFile, EveryMemberIsReadAndBaseAddressesLoseTrailingSlashes) {
     EXPECT_EQ(s.appKey, "Abcdefghij0123456789KLMNOPqrstuv");
     EXPECT_EQ(s.medalWord, "abcdefg");
     EXPECT_EQ(s.appVersion, "3.1.0");
+    EXPECT_EQ(s.supportPhone, "0901234567");
+    EXPECT_EQ(s.supportEmail, "help@example.vn");
+    EXPECT_EQ(s.facebookPage, "https://f.example.vn/k");
+    EXPECT_EQ(s.youtubeChannel, "https://y.example.vn/k");
+    EXPECT_EQ(s.webSite, "https://example.vn/");
+    EXPECT_EQ(s.zaloPage, "https://z.example.vn/k");
+    EXPECT_EQ(s.shareStoreLink, "https://store.example.vn/get");
+    EXPECT_EQ(s.rateStoreLink, "https://store.example.vn/rate");
 }
 
 TEST_F(SettingsFile, MissingOrBadInputKeepsDefaultsAndNeverLogsTheSecrets) {
@@ -53,7 +64,8 @@ TEST_F(SettingsFile, MissingOrBadInputKeepsDefaultsAndNeverLogsTheSecrets) {
     }
     {
         write(R"({"accountBaseUrl":42,"medalWord":["x"],"appKey":"short-secret-key",
-                  "configBaseUrl":"http://cfg.example.vn"})");
+                  "configBaseUrl":"http://cfg.example.vn","webSite":"javascript:alert","supportEmail":"a@b?cc=c",
+                  "supportPhone":"0900;1"})");
         LogRecorder log;
         ServerSettings s = loadServerSettings(file);
         EXPECT_EQ(s.accountBaseUrl, defaults.accountBaseUrl);
@@ -62,13 +74,19 @@ TEST_F(SettingsFile, MissingOrBadInputKeepsDefaultsAndNeverLogsTheSecrets) {
         EXPECT_TRUE(log.contains("medalWord"));
         EXPECT_TRUE(log.contains("appKey is not 32 letters and digits"));
         EXPECT_TRUE(log.contains("configBaseUrl is neither https nor loopback"));
+        EXPECT_TRUE(log.contains("webSite is not an http or https address"));
+        EXPECT_TRUE(log.contains("supportEmail is not an e-mail address"));
+        EXPECT_TRUE(log.contains("supportPhone is not a telephone number"));
         EXPECT_FALSE(log.contains("short-secret-key"));
     }
 }
 
 TEST(Settings, DefaultsReachNoServerAndTheWorldsSettingsWin) {
     const ServerSettings defaults;
-    for (const std::string& url : {defaults.accountBaseUrl, defaults.configBaseUrl, defaults.contentBaseUrl})
+    for (const std::string& url :
+         {defaults.accountBaseUrl, defaults.configBaseUrl, defaults.contentBaseUrl, defaults.supportEmail,
+          defaults.facebookPage, defaults.youtubeChannel, defaults.webSite, defaults.zaloPage,
+          defaults.shareStoreLink, defaults.rateStoreLink})
         EXPECT_NE(url.find(".invalid"), std::string::npos) << url;
     EXPECT_EQ(defaults.appKey.size(), 32u);
     EXPECT_EQ(defaults.medalWord.size(), 7u);
