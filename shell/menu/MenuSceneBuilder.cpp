@@ -4,6 +4,9 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/core/Services.h"
+#include "shell/account/AccountBuild.h"
+#include "shell/account/accountInfoScript.h"
+#include "shell/account/signinScript.h"
 #include "shell/firstrun/FirstRunBuild.h"
 #include "shell/firstrun/SelectAgeScript.h"
 #include "shell/firstrun/SelectLangScript.h"
@@ -189,6 +192,9 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     const RewardScreens rewards = buildRewardScreens(*screens, dir, bar);
     home->stickerAlbumView = rewards.album;
     const FirstRunScreens firstRun = buildFirstRunScreens(*screens, dir);
+    const AccountScreens account = buildAccountScreens(*screens, dir);
+    bar->accountView = account.account;
+    bar->signInView = account.signIn;
     buildPopups(*canvas, dir);
 
     // Buttons whose screens are not in this scene are left out of the bar; so is the album button.
@@ -207,6 +213,7 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     views->rewardMedalView = rewards.medal;
     views->choseAgeView = firstRun.age;
     views->views = {home, map, rewards.reward, rewards.medal, rewards.album, firstRun.age, firstRun.language};
+    views->views.insert(views->views.end(), account.views.begin(), account.views.end());
     views->menuBar = bar->gameObject();
     root->setActive(true);
 }
