@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Image.h"
 #include "engine/platform/ImagePicker.h"
+#include "engine/platform/Platform.h"
 #include "framework/core/CustomToast.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/LanguageScript.h"
@@ -456,6 +457,9 @@ void accountInfoScript::OnImageAvatarClick() {
 
 void accountInfoScript::PickImage(int) {
     engine::ImagePicker* picker = world()->service<engine::ImagePicker>();
+    if (!picker)
+        if (engine::Platform* platform = world()->service<engine::Platform>())
+            picker = platform->imagePicker.get();
     if (!picker) {
         engine::Log::warning("no image picker");
         return;
