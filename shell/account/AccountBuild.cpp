@@ -46,6 +46,7 @@ constexpr Vec2 kTileSize{170, 220};
 constexpr Vec2 kTileSpacing{24, 24};
 constexpr int kTileColumns = 4;
 constexpr Vec2 kFieldSize{460, 66};
+constexpr float kFieldPadding = 14;
 
 // A round picture of `side` pixels in `fill` with a lighter `mark` disc inside: the authored avatars, badges
 // and default picture.
@@ -83,9 +84,11 @@ ui::InputField* inputField(GameObject& parent, const char* name, Vec2 pos, const
     background->setColor(kField);
     auto* field = obj->addComponent<ui::InputField>();
     field->setTargetGraphic(background);
-    field->setTextComponent(mb::text(*mb::fill(*obj, "Text"), "", 30, kText, ui::Alignment::MiddleLeft));
-    field->setPlaceholder(mb::text(*mb::fill(*obj, "Placeholder"), translate(hint), 30, kPlaceholder,
-                                   ui::Alignment::MiddleLeft));
+    const Vec2 inner{kFieldSize.x - 2 * kFieldPadding, kFieldSize.y};
+    field->setTextComponent(
+        mb::text(*mb::node(*obj, "Text", {0, 0}, inner), "", 30, kText, ui::Alignment::MiddleLeft));
+    field->setPlaceholder(mb::text(*mb::node(*obj, "Placeholder", {0, 0}, inner), translate(hint), 30,
+                                   kPlaceholder, ui::Alignment::MiddleLeft));
     if (masked) field->setContentType(ui::ContentType::Password);
     return field;
 }
@@ -147,11 +150,11 @@ accountInfoScript* buildAccount(GameObject& screens, const std::filesystem::path
     account->imgAvatar = avatar;
     account->TextAccountName =
         mb::text(*mb::node(*panel, "AccountName", {-330, 60}, {440, 56}), "", 36, kText);
-    account->phoneIPF = inputField(*panel, "Phone", {-300, -20}, AccountTerms::kAccountHint, false);
-    account->mailIPF = inputField(*panel, "Mail", {-300, -100}, AccountTerms::kAccountHint, false);
+    account->phoneIPF = inputField(*panel, "Phone", {-300, -20}, AccountTerms::kPhoneHint, false);
+    account->mailIPF = inputField(*panel, "Mail", {-300, -100}, AccountTerms::kMailHint, false);
     account->btnUpdateInfo =
-        textButton(*panel, "BtnUpdateInfo", {-420, -190}, {210, 70}, kConfirm, AccountTerms::kUpdateInfo);
-    account->btnchangePassword = textButton(*panel, "BtnChangePassword", {-190, -190}, {230, 70}, kQuiet,
+        textButton(*panel, "BtnUpdateInfo", {-435, -190}, {170, 70}, kConfirm, AccountTerms::kUpdateInfo);
+    account->btnchangePassword = textButton(*panel, "BtnChangePassword", {-205, -190}, {270, 70}, kQuiet,
                                             AccountTerms::kChangePassword);
     account->btnLogout =
         textButton(*panel, "BtnLogout", {-300, -275}, {250, 70}, kButton, AccountTerms::kSignOut);
@@ -198,11 +201,11 @@ signinScript* buildSignIn(GameObject& screens) {
 popupCreatAccount* buildSignUp(GameObject& screens, const std::filesystem::path& dir) {
     GameObject* panel = popupPanel(screens, "PopupCreatAccount", {760, 620}, AccountTerms::kSignUpTitle);
     auto* popup = panel->parent()->addComponent<popupCreatAccount>();
-    popup->phoneBody = inputField(*panel, "Phone", {0, 170}, AccountTerms::kAccountHint, false);
-    popup->mail = inputField(*panel, "Mail", {0, 90}, AccountTerms::kAccountHint, false);
-    popup->accountName = inputField(*panel, "AccountName", {0, 10}, AccountTerms::kAccountHint, false);
+    popup->phoneBody = inputField(*panel, "Phone", {0, 170}, AccountTerms::kPhoneHint, false);
+    popup->mail = inputField(*panel, "Mail", {0, 90}, AccountTerms::kMailHint, false);
+    popup->accountName = inputField(*panel, "AccountName", {0, 10}, AccountTerms::kNameHint, false);
     popup->password = inputField(*panel, "Password", {0, -70}, AccountTerms::kPasswordHint, true);
-    popup->rePassword = inputField(*panel, "RePassword", {0, -150}, AccountTerms::kPasswordHint, true);
+    popup->rePassword = inputField(*panel, "RePassword", {0, -150}, AccountTerms::kRePasswordHint, true);
     popup->btnBack = backButton(*panel, dir, {-320, 250});
     return popup;
 }
@@ -211,7 +214,7 @@ popupConfirmOTP* buildConfirmOtp(GameObject& screens, const std::filesystem::pat
     GameObject* panel = popupPanel(screens, "PopupConfirmOTP", {700, 460}, AccountTerms::kOtpTitle);
     auto* popup = panel->parent()->addComponent<popupConfirmOTP>();
     popup->textContent = mb::text(*mb::node(*panel, "Content", {0, 110}, {600, 44}), "", 28, kText);
-    popup->otpInputField = inputField(*panel, "Code", {0, 30}, AccountTerms::kOtpTitle, false);
+    popup->otpInputField = inputField(*panel, "Code", {0, 30}, AccountTerms::kCodeHint, false);
     popup->otpInputField->setContentType(ui::ContentType::IntegerNumber);
     popup->textTimer = mb::text(*mb::node(*panel, "Timer", {0, -50}, {300, 44}), "", 30, kText);
     popup->btnConfirm =
@@ -231,8 +234,8 @@ popupChangePassword* buildChangePassword(GameObject& screens, const std::filesys
     popup->CPText = mb::node(*panel, "CPText", {0, 210}, {560, 60});
     mb::text(*popup->CPText, translate(AccountTerms::kChangeTitle), 38, kText);
     popup->account = inputField(*panel, "Account", {0, 110}, AccountTerms::kAccountHint, false);
-    popup->newPass = inputField(*panel, "NewPass", {0, 30}, AccountTerms::kPasswordHint, true);
-    popup->reNewPass = inputField(*panel, "ReNewPass", {0, -50}, AccountTerms::kPasswordHint, true);
+    popup->newPass = inputField(*panel, "NewPass", {0, 30}, AccountTerms::kNewPasswordHint, true);
+    popup->reNewPass = inputField(*panel, "ReNewPass", {0, -50}, AccountTerms::kRePasswordHint, true);
     popup->btnBack = backButton(*panel, dir, {-320, 200});
     return popup;
 }
@@ -242,7 +245,7 @@ Popup* buildProfilePopup(GameObject& screens, const std::filesystem::path& dir, 
                          const char* title) {
     GameObject* panel = popupPanel(screens, name, {760, 560}, title);
     auto* popup = panel->parent()->addComponent<Popup>();
-    popup->babyNameField = inputField(*panel, "BabyName", {0, 150}, AccountTerms::kAccountHint, false);
+    popup->babyNameField = inputField(*panel, "BabyName", {0, 150}, AccountTerms::kChildNameHint, false);
     popup->avatarList = {
         authored(dir, "avatar_1", Color::rgba8(255, 170, 60), Color::rgba8(255, 230, 180), 0.5f),
         authored(dir, "avatar_2", Color::rgba8(90, 170, 240), Color::rgba8(200, 230, 255), 0.5f)};

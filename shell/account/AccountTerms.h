@@ -28,6 +28,13 @@ struct AccountTerms {
     static constexpr const char* kSignInTitle = "Sign in to your account";
     static constexpr const char* kAccountHint = "Phone number or e-mail";
     static constexpr const char* kPasswordHint = "Password";
+    static constexpr const char* kPhoneHint = "Phone number";
+    static constexpr const char* kMailHint = "E-mail address";
+    static constexpr const char* kNameHint = "Account name";
+    static constexpr const char* kRePasswordHint = "Password again";
+    static constexpr const char* kNewPasswordHint = "New password";
+    static constexpr const char* kChildNameHint = "Child's name";
+    static constexpr const char* kCodeHint = "Code";
     static constexpr const char* kSignIn = "Sign in";
     static constexpr const char* kRegister = "Create an account";
     static constexpr const char* kForgetPassword = "Forgot your password?";

@@ -222,7 +222,11 @@ void accountInfoScript::buildTiles(const ServerReply* reply, bool fromServer) {
         if (!tile) return;
         if (engine::GameObject* label = childOf(tile, 1))
             if (auto* name = label->getComponent<engine::ui::Text>()) name->setText("");
-        for (int i : {0, 2, 3})
+        // The frame shows its second picture (the add sign) and no avatar; no mark, no badge.
+        engine::GameObject* frame = childOf(tile, 0);
+        if (engine::GameObject* avatar = childOf(frame, 0)) avatar->setActive(false);
+        if (engine::GameObject* add = childOf(frame, 1)) add->setActive(true);
+        for (int i : {2, 3})
             if (engine::GameObject* c = childOf(tile, i)) c->setActive(false);
         tile->setActive(true);
         if (auto* script = tile->getComponent<subAccountScript>()) script->isCreateNewSubAccount = true;
