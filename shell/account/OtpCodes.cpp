@@ -7,13 +7,7 @@
 namespace kibo {
 namespace {
 
-struct OtpRefusal {
-    const char* code;
-    const char* term;
-    const char* log;
-};
-
-constexpr OtpRefusal kRefusals[] = {
+constexpr RefusalToast kOtpRefusals[] = {
     {"120", AccountTerms::kOtpTooMany,
      "Bạn đã lấy OTP quá số lần cho phép trong 1 ngày. Vui lòng thử lại sau 24h."},
     {"121", AccountTerms::kOtpWrongTooOften,
@@ -26,14 +20,18 @@ constexpr OtpRefusal kRefusals[] = {
 
 } // namespace
 
-bool showOtpRefusal(std::string_view code) {
-    for (const OtpRefusal& r : kRefusals)
+bool showRefusal(std::span<const RefusalToast> table, std::string_view code) {
+    for (const RefusalToast& r : table)
         if (code == r.code) {
             CustomToast::showTerm(r.term);
             engine::Log::info(r.log);
             return true;
         }
     return false;
+}
+
+bool showOtpRefusal(std::string_view code) {
+    return showRefusal(kOtpRefusals, code);
 }
 
 } // namespace kibo

@@ -10,17 +10,9 @@
 
 namespace kibo {
 
-void popupConfirmOTP::Initialize() {
-    if (connected_) return;
-    connected_ = true;
-    connectClick(btnBack, this, &popupConfirmOTP::OnBackClick);
+void popupConfirmOTP::attachHandlers() {
     connectClick(btnConfirm, this, &popupConfirmOTP::OnConfirmClick);
     connectClick(btnResendOTP, this, &popupConfirmOTP::OnResendClick);
-}
-
-void popupConfirmOTP::Show() {
-    View::Show();
-    setMenuBar(false);
 }
 
 void popupConfirmOTP::SetMode(Mode mode) {
@@ -59,10 +51,6 @@ void popupConfirmOTP::OnResendClick() {
             account->OnUpdateInfoButtonClick();
 }
 
-void popupConfirmOTP::OnBackClick() {
-    if (ViewManager* vm = ViewManager::Find()) vm->ShowLastView();
-}
-
 std::string popupConfirmOTP::countdownText(float t) {
     const int whole = static_cast<int>(std::floor(t + 1));
     char text[16];
@@ -71,7 +59,7 @@ std::string popupConfirmOTP::countdownText(float t) {
 }
 
 void popupConfirmOTP::onEnable() {
-    if (engine::ui::InputField* field = otpInputField.get()) field->clear();
+    clearInputs({otpInputField.get()});
     timerOn = true;
     timeLeft = kCountdownSeconds;
 }
@@ -88,7 +76,7 @@ void popupConfirmOTP::update() {
 }
 
 void popupConfirmOTP::remapReferences(const engine::Remap& r) {
-    r(btnBack);
+    AccountPopup::remapReferences(r);
     r(btnConfirm);
     r(btnResendOTP);
     r(otpInputField);

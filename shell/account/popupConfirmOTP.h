@@ -4,22 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Selectable.h"
-#include "shell/menu/View.h"
+#include "shell/account/AccountPopup.h"
 
 namespace kibo {
 
-class popupConfirmOTP : public engine::Cloneable<popupConfirmOTP, View> {
+class popupConfirmOTP : public engine::Cloneable<popupConfirmOTP, AccountPopup> {
 public:
     // Seconds of the countdown.
     static constexpr float kCountdownSeconds = 300;
     // The flow a code belongs to; each sets its own flag and clears the others.
     enum class Mode { None, Register, ForgetPassword, UpdateInfo };
 
-    engine::Ref<engine::ui::Button> btnBack, btnConfirm, btnResendOTP;
+    engine::Ref<engine::ui::Button> btnConfirm, btnResendOTP;
     engine::Ref<engine::ui::InputField> otpInputField;
     engine::Ref<engine::ui::Text> textContent;
     // The code at the last confirm.
@@ -29,10 +26,6 @@ public:
     bool timerOn = false;
     engine::Ref<engine::ui::Text> textTimer;
 
-    // The buttons.
-    void Initialize() override;
-    // Own object on, menu bar off.
-    void Show() override;
     // Set the flag of `mode` and clear the other two.
     void SetMode(Mode mode);
     // The code typed as digits (blanks around it allowed), or none when it is anything else.
@@ -41,7 +34,6 @@ public:
     void OnConfirmClick();
     // Restart the countdown and ask the flow of the mode for a new code.
     void OnResendClick();
-    void OnBackClick();
     // The countdown text of `t` seconds left: "05 : 00" during the first second, "00 : 00" during the last.
     static std::string countdownText(float t);
 
@@ -50,8 +42,8 @@ public:
     void update() override;
     void remapReferences(const engine::Remap& r) override;
 
-private:
-    bool connected_ = false;
+protected:
+    void attachHandlers() override;
 };
 
 } // namespace kibo

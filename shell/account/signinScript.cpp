@@ -5,6 +5,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/PrefsExtra.h"
 #include "shell/account/AccountTerms.h"
+#include "shell/account/OtpCodes.h"
 #include "shell/account/accountInfoScript.h"
 #include "shell/account/popupChangePassword.h"
 #include "shell/account/popupCreatAccount.h"
@@ -18,12 +19,7 @@
 namespace kibo {
 namespace {
 
-struct LoginRefusal {
-    const char* code;
-    const char* term;
-    const char* log;
-};
-constexpr LoginRefusal kLoginRefusals[] = {
+constexpr RefusalToast kLoginRefusals[] = {
     {"043", AccountTerms::kWrongLogin, "Tên đăng nhập hoặc mật khẩu không đúng"},
     {"042", AccountTerms::kPasswordEmpty, "Mật khẩu trống"},
     {"041", AccountTerms::kAccountEmpty, "Số điện thoại / Email trống"},
@@ -82,12 +78,7 @@ bool signinScript::IsValidate(const std::string& account, const std::string& pas
 }
 
 void signinScript::ErrorCodeHandler(const std::string& code) {
-    for (const LoginRefusal& r : kLoginRefusals)
-        if (code == r.code) {
-            CustomToast::showTerm(r.term);
-            engine::Log::info(r.log);
-            return;
-        }
+    showRefusal(kLoginRefusals, code);
 }
 
 void signinScript::Signin(const std::string& acc, const std::string& pass, bool isBackToAccInfoView) {
