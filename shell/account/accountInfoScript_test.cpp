@@ -396,3 +396,40 @@ TEST_F(AccountTest, TheAccountPicture) {
 
 } // namespace
 } // namespace kibo::testing
+
+namespace kibo::testing {
+namespace {
+
+// A screen following the account, as the library and the settings do.
+class FollowerView : public engine::Cloneable<FollowerView, View>, public AccountFollower {
+public:
+    std::vector<AccountChange> changes;
+    void Initialize() override {}
+    void OnAccountChange(AccountChange change) override { changes.push_back(change); }
+};
+
+TEST_F(AccountTest, ScreensFollowingTheAccountAreTold) {
+    storeChild(4, Lang::ENG);
+    openMenu();
+    auto* follower = views()->gameObject()->createChild("Follower")->addComponent<FollowerView>();
+    views()->views.emplace_back(follower);
+    server.addProfile(server.addAccount("0911111111", "", "pw", "Lan"), "Na", kTestYear - 4, "avatar_1",
+                      "Lang-Eng");
+    views()->Show(signInScreen(), false);
+    signInScreen()->Signin("0911111111", "pw", true);
+    settle();
+    views()->Show(account(), false);
+    account()->OnLogoutButtonClick();
+    EXPECT_EQ(follower->changes,
+              (std::vector<AccountChange>{AccountChange::SignedIn, AccountChange::ProfileApplied,
+                                          AccountChange::SignedOut}));
+}
+
+TEST(ConfirmOtpCode, TheDigitsTyped) {
+    EXPECT_EQ(popupConfirmOTP::typedCode(" 0123 "), "0123") << "leading zeros are kept";
+    for (const char* refused : {"", "  ", "12a", "1 2", "-12", "+12"})
+        EXPECT_FALSE(popupConfirmOTP::typedCode(refused)) << refused;
+}
+
+} // namespace
+} // namespace kibo::testing
