@@ -205,12 +205,21 @@ INSTANTIATE_TEST_SUITE_P(
                    true, 5, Lang::VI, -777.0f, "C9", 6, -320, "D4", "D1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AccountTest, PickingTheSecondChildThenSigningOut) {
+TEST_F(AccountTest, SigningInPickingTheSecondChildThenSigningOut) {
     storeChild(4, Lang::ENG);
-    signIn();
-    const std::string second = server.addProfile(accountId(), "Bo", 2020, "avatar_2", "Lang-Vi");
+    const std::string id = server.addAccount("0912345678", "mai@example.com", "pw", "Mai");
+    server.addProfile(id, "Na", kTestYear - 4, "avatar_1", "Lang-Eng");
+    const std::string second = server.addProfile(id, "Bo", kTestYear - 6, "avatar_2", "Lang-Vi");
     openMenu();
+    views()->menuBar->getComponent<menuBarScript>()->OnAccountButtonClick();
+    ASSERT_EQ(current(), signInScreen());
+    signInScreen()->account->setText("0912345678");
+    signInScreen()->password->setText("pw");
+    signInScreen()->btnSignin->onClick().invoke();
+    settle();
+    ASSERT_EQ(current(), account());
     ASSERT_EQ(account()->subAccList.size(), 3u);
+    EXPECT_TRUE(marked(0));
     EXPECT_EQ(world.prefs.getInt(KiboAPI::AGE), 4);
     EXPECT_EQ(LanguageScript::current(), Lang::ENG);
     PrefsExtra::SetBool(KiboAPI::ISAGECHANGE, true);
@@ -229,7 +238,6 @@ TEST_F(AccountTest, PickingTheSecondChildThenSigningOut) {
     EXPECT_EQ(map()->lessonCode, "D");
 
     // Signing out, with the server answering status "0".
-    views()->Show(account(), false);
     front.answerWith(APIString::LOG_OUT, refusalAnswer());
     account()->btnLogout->onClick().invoke();
     settle();
