@@ -13,6 +13,7 @@
 #include "shell/account/popupForceCreateUserInfo.h"
 #include "shell/account/subAccountScript.h"
 #include "shell/menu/ChoseLessonPoint.h"
+#include "shell/menu/OtherAppDataStorer.h"
 
 namespace kibo::testing {
 namespace {
@@ -49,6 +50,7 @@ TEST_F(AccountTest, SignedOutAsksNothingAndSetsTheMapUp) {
     EXPECT_FALSE(map()->lessonPoint.empty());
     EXPECT_EQ(map()->lessonCode, "C");
     EXPECT_TRUE(account()->subAccList.empty());
+    EXPECT_EQ(OtherAppDataStorer::Instance()->homeOpenCount, 1) << "the popup check ran once";
 }
 
 TEST_F(AccountTest, ARefusedUserDetailIsStoredAndBuildsNothing) {
