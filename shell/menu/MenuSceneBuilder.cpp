@@ -192,10 +192,10 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     const RewardScreens rewards = buildRewardScreens(*screens, dir, bar);
     home->stickerAlbumView = rewards.album;
     const FirstRunScreens firstRun = buildFirstRunScreens(*screens, dir);
+    buildPopups(*canvas, dir);
     const AccountScreens account = buildAccountScreens(*screens, dir);
     bar->accountView = account.account;
     bar->signInView = account.signIn;
-    buildPopups(*canvas, dir);
 
     // Buttons whose screens are not in this scene are left out of the bar; so is the album button.
     const std::pair<GameObject*, bool> barScreens[] = {
