@@ -52,8 +52,8 @@ in_order "$work/menu.txt" "scene: SplashScene" "scene: MenuScenes"
 grep -q "^view: " "$work/menu.txt"
 grep -q "sample configuration: answering" "$work/menu.log"
 
-# The same user again starts at home: Play, the first point of the map, its lesson's first game, and the
-# back key back to the map.
+# The same user again starts at home: Play, the first point of the map, its lesson's first game (in the
+# order seed 7 draws), and the back key back to the map.
 cat >"$work/lesson.script" <<'SCRIPT'
 at 3.5 tap BtnPlay
 at 5.0 tap Point1
@@ -61,7 +61,7 @@ at 11.0 back
 SCRIPT
 run lesson --frames 780 --script "$work/lesson.script"
 in_order "$work/lesson.txt" "scene: MenuScenes" "view: Home" "view: ChoseLesson" "scene: GameScenes" \
-  "game: A1 (lesson A1)" "scene: MenuScenes" "view: ChoseLesson"
+  "game: A1Z (lesson A1)" "scene: MenuScenes" "view: ChoseLesson"
 
 # An observation game from its bundle, started directly.
 run observation --frames 150 --lesson B59

@@ -4,6 +4,9 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/core/Services.h"
+#include "shell/account/AccountBuild.h"
+#include "shell/account/accountInfoScript.h"
+#include "shell/account/signinScript.h"
 #include "shell/firstrun/FirstRunBuild.h"
 #include "shell/firstrun/SelectAgeScript.h"
 #include "shell/firstrun/SelectLangScript.h"
@@ -198,6 +201,9 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     bar->moreAppsView = settings.moreApps;
     firstRun.language->settingLangScr = settings.language;
     buildPopups(*canvas, dir);
+    const AccountScreens account = buildAccountScreens(*screens, dir);
+    bar->accountView = account.account;
+    bar->signInView = account.signIn;
 
     // Buttons whose screens are not in this scene are left out of the bar; so is the album button.
     const std::pair<GameObject*, bool> barScreens[] = {
@@ -215,6 +221,7 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     views->rewardMedalView = rewards.medal;
     views->choseAgeView = firstRun.age;
     views->views = {home, map, rewards.reward, rewards.medal, rewards.album, firstRun.age, firstRun.language};
+    views->views.insert(views->views.end(), account.views.begin(), account.views.end());
     views->menuBar = bar->gameObject();
     views->views.emplace_back(settings.settings);
     views->views.emplace_back(settings.moreApps);

@@ -10,7 +10,8 @@
 namespace kibo::menutest {
 namespace {
 
-// The selected child profile as an account screen would hold it.
+// The selected child profile as the account screen holds it; put first among the views, so it is the one
+// read.
 class ProfileView : public engine::Cloneable<ProfileView, View>, public SubAccountInfo {
 public:
     int age = 0;
@@ -147,7 +148,7 @@ TEST_F(PointTapTest, AgeChangeStoresTheAgeAndRebuildsTheMap) {
     profile->age = 4;
     profile->screenPos = -950;
     profile->lastLesson = "B2";
-    views()->views.emplace_back(profile);
+    views()->views.insert(views()->views.begin(), profile);
     home()->dropDown->setValue(1);
     EXPECT_FLOAT_EQ(prefs.getFloat(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN_SCREEN_POS), -950.0f);
     EXPECT_EQ(prefs.getString(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_LOGIN), "B2");
@@ -164,7 +165,7 @@ TEST_F(PointTapTest, SignedInTapSendsTheProfilesMapState) {
     loadMenu();
     auto* profile = views()->gameObject()->createChild("Profile")->addComponent<ProfileView>();
     profile->age = 4;
-    views()->views.emplace_back(profile);
+    views()->views.insert(views()->views.begin(), profile);
     openMap();
     map()->LoadState(0);
     map()->content->transform().setPosition({-1234.5f, map()->content->transform().position().y, 0});
@@ -183,7 +184,8 @@ TEST_F(PointTapTest, SignedInTapSendsTheProfilesMapState) {
     profile->age = 5;
     world.advance(3);
     loadMenu();
-    views()->views.emplace_back(views()->gameObject()->createChild("Profile")->addComponent<ProfileView>());
+    views()->views.insert(views()->views.begin(),
+                          views()->gameObject()->createChild("Profile")->addComponent<ProfileView>());
     point("B5")->OnThisPointClick();
     EXPECT_TRUE(http.requestsTo(APIString::UPDATE_SUB_ACCOUNT_URL).empty());
 }

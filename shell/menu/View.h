@@ -39,4 +39,22 @@ public:
     virtual std::string subAccountLastLessonClick() const = 0;
 };
 
+// What changed in the signed-in account, told to the screens whose content follows it.
+enum class AccountChange {
+    // A parent signed in (the profile's data is still to come).
+    SignedIn,
+    // The parent signed out.
+    SignedOut,
+    // A child profile's details were applied (language, age, lesson state).
+    ProfileApplied,
+};
+
+// A screen whose content follows the account (the library, the settings); the account screens tell every
+// registered one.
+class AccountFollower {
+public:
+    virtual ~AccountFollower() = default;
+    virtual void OnAccountChange(AccountChange change) = 0;
+};
+
 } // namespace kibo

@@ -18,6 +18,7 @@
 #include "engine/text/Text.h"
 #include "framework/core/LoadingScript.h"
 #include "framework/core/PrefKeys.h"
+#include "framework/core/Services.h"
 #include "framework/lesson/KiboGameManager.h"
 #include "shell/menu/MenuTest.h"
 #include "shell/menu/ViewManager.h"
@@ -144,6 +145,7 @@ class MenuServerTest : public ::testing::Test {
 protected:
     MenuServerTest() {
         world.provide<engine::Platform>(&platform);
+        world.provide<WallClock>(&clock);
         config.contentDir = menutest::shippedContent();
         config.lessons = menutest::uniformSets(7);
     }
@@ -163,10 +165,14 @@ protected:
     }
 
     // A parent with one child profile signed in through the server; returns the profile's id (not selected
-    // when `select` is false). The front's record starts afresh.
+    // when `select` is false). The profile's age (by the test clock) and language are the stored ones, so
+    // its details change neither. The front's record starts afresh.
     std::string signIn(bool select = true) {
         const std::string account = server.addAccount("0912345678", "mai@example.com", "pw", "Mai");
-        const std::string profile = server.addProfile(account, "Na", 2020);
+        const bool vietnamese = world.prefs.getInt(PrefKeys::LANGUAGE, 0) == static_cast<int>(Lang::VI);
+        const std::string profile =
+            server.addProfile(account, "Na", kTestYear - world.prefs.getInt(KiboAPI::AGE, 4), "avatar_1",
+                              vietnamese ? "Lang-Vi" : "Lang-Eng");
         bool done = false;
         std::string reply;
         world.user().Login("0912345678", "pw", [&](bool, const std::string& r) {
@@ -221,6 +227,13 @@ protected:
         return l && !l->isShown() && l->loadCallCount == l->loadDoneCallCount;
     }
 
+    // The test clock's year: mid-June of it.
+    static constexpr int kTestYear = 2026;
+    static std::chrono::system_clock::time_point testNow() {
+        return std::chrono::sys_days{std::chrono::year{kTestYear} / std::chrono::June / 15};
+    }
+
+    WallClock clock{&MenuServerTest::testNow};
     StatefulAccountServer server{expectedSettings()};
     ServerFront front{server.baseUrl()};
     ServerTestWorld world{front.baseUrl()};

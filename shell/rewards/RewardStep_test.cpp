@@ -133,6 +133,9 @@ protected:
         gm->isRewardCurrLesson = true;
         gm->isBackToLevelSelection = true;
         gm->currentLessonName = lesson;
+        // A later menu start with no stored account replies: the account screen asks the server nothing, so
+        // the reward's requests are the only ones.
+        gm->isAccInfoGetFromInternet = false;
         loadMenu();
     }
     ChoseLessonScript* map() const { return views()->GetView<ChoseLessonScript>(); }

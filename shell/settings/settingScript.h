@@ -14,7 +14,7 @@
 
 namespace kibo {
 
-class settingScript : public engine::Cloneable<settingScript, View> {
+class settingScript : public engine::Cloneable<settingScript, View>, public AccountFollower {
 public:
     // Seconds the pointer takes to slide to a button.
     static constexpr float kPointerSlideSeconds = 0.2f;
@@ -52,6 +52,10 @@ public:
     void Hide() override;
     // Own object on, menu bar on.
     void Show() override;
+    // Signing out or switching profile resets the tabs to the sign-in state.
+    void OnAccountChange(AccountChange change) override {
+        if (change != AccountChange::SignedIn) Initialize();
+    }
 
     // Hide the current tab and activate every tab that is a T (its object, not its Show); `remember` has no
     // effect.

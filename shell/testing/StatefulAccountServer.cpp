@@ -20,6 +20,7 @@ constexpr const char* kSignUp = "sign-up";
 constexpr const char* kForget = "forget-otp";
 constexpr const char* kUpdate = "update-info";
 constexpr const char* kStickerPath = "/stickers/";
+constexpr const char* kAvatarPath = "/avatars/";
 constexpr const char* kConfigPath = "/api/list_configs_and_campaigns";
 
 LoopbackResponse ok(Json data = nullptr, Json extra = Json::object()) {
@@ -65,6 +66,15 @@ bool has(const std::map<std::string, std::string>& form, const std::string& name
 const std::vector<uint8_t>& stickerPicture() {
     static const std::vector<uint8_t> png = [] {
         engine::Image image{2, 2, std::vector<uint8_t>(16, 0xC0)};
+        return engine::encodePng(image);
+    }();
+    return png;
+}
+
+// The account pictures served: 3 by 3 pixels, told apart from the stickers by their size.
+const std::vector<uint8_t>& avatarPicture() {
+    static const std::vector<uint8_t> png = [] {
+        engine::Image image{3, 3, std::vector<uint8_t>(36, 0x80)};
         return engine::encodePng(image);
     }();
     return png;
@@ -122,6 +132,14 @@ std::string StatefulAccountServer::addProfile(const std::string& accountId, cons
     p.birthYear = birthYear;
     profiles_[id] = p;
     return id;
+}
+
+void StatefulAccountServer::setAccountAvatar(const std::string& accountId, const std::string& name,
+                                             bool served) {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(accountId);
+    if (it != accounts_.end()) it->second.avatar = name;
+    if (served) uploads_.insert(name);
 }
 
 void StatefulAccountServer::awardMedal(const std::string& profileId, const std::string& lesson) {
@@ -234,6 +252,10 @@ LoopbackResponse StatefulAccountServer::route(const LoopbackRequest& request, co
         if (path == kConfigPath) return LoopbackResponse::json(engine::toCompactText(config_));
         if (path.rfind(kStickerPath, 0) == 0) {
             const auto& png = stickerPicture();
+            return LoopbackResponse::text(200, std::string(png.begin(), png.end()), "image/png");
+        }
+        if (path.rfind(kAvatarPath, 0) == 0 && uploads_.count(path.substr(std::string(kAvatarPath).size()))) {
+            const auto& png = avatarPicture();
             return LoopbackResponse::text(200, std::string(png.begin(), png.end()), "image/png");
         }
         return LoopbackResponse::text(404, "not found");

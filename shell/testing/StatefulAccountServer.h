@@ -52,6 +52,9 @@ public:
     // Add a child profile to an account; returns its id.
     std::string addProfile(const std::string& accountId, const std::string& fullname, int birthYear,
                            const std::string& avatar = "avatar_1", const std::string& learnLang = "Lang-Vi");
+    // Set an account's picture name; the picture is served under "/avatars/<name>" when `served` (uploaded
+    // pictures always are).
+    void setAccountAvatar(const std::string& accountId, const std::string& name, bool served = true);
     // Give a profile a lesson's medal.
     void awardMedal(const std::string& profileId, const std::string& lesson);
     // Replace the configuration reply (default: no forced update, no first-run popup, no campaigns).

@@ -1,0 +1,29 @@
+#include "shell/account/AccountPopup.h"
+
+#include "shell/menu/ConnectClick.h"
+#include "shell/menu/ViewManager.h"
+
+namespace kibo {
+
+void AccountPopup::Initialize() {
+    if (attached_) return;
+    attached_ = true;
+    connectClick(btnBack, this, &AccountPopup::OnBackClick);
+    attachHandlers();
+}
+
+void AccountPopup::Show() {
+    View::Show();
+    if (!keepsMenuBar()) setMenuBar(false);
+}
+
+void AccountPopup::OnBackClick() {
+    if (ViewManager* vm = ViewManager::Find()) vm->ShowLastView();
+}
+
+void AccountPopup::clearInputs(std::initializer_list<engine::ui::InputField*> fields) {
+    for (engine::ui::InputField* field : fields)
+        if (field) field->clear();
+}
+
+} // namespace kibo

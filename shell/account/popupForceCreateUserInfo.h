@@ -1,0 +1,10 @@
+// Child-profile creation opened by the account itself: after sign-up and while the account has no profile.
+#pragma once
+
+#include "shell/account/ProfilePopup.h"
+
+namespace kibo {
+
+class popupForceCreateUserInfo : public engine::Cloneable<popupForceCreateUserInfo, ProfilePopup> {};
+
+} // namespace kibo
