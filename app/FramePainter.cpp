@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonFigure.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +22,8 @@ constexpr float kMissingOutline = 2;
 constexpr float kSkeletonFillAlpha = 0.35f;
 constexpr float kSkeletonOutline = 3;
 constexpr float kSkeletonLabelSize = 28;
+// The skeleton stand-in's figure: one picture per bone, in this directory of the content.
+constexpr const char* kFigureDir = "app/figures/";
 // Simple particles: how many, how fast (world units per second), how long each lives (seconds), how big.
 constexpr int kParticleCount = 28;
 constexpr float kParticleSpeedMin = 1.2f;
@@ -44,6 +48,27 @@ float hashFraction(int i, int salt) {
     h *= 2246822519u;
     h ^= h >> 13;
     return static_cast<float>(h % 10000) / 10000.0f;
+}
+
+// The skeleton's figure posed for its animation; false when the content has no figure pictures.
+bool paintFigure(Painter& painter, TextureCache& textures, const engine::DrawItem& item, const Quad& q) {
+    TextureInfo bones[engine::kFigureBones.size()];
+    for (size_t i = 0; i < engine::kFigureBones.size(); ++i) {
+        bones[i] = textures.file(kFigureDir + std::string(engine::kFigureBones[i]) + ".png");
+        if (!bones[i].texture) return false;
+    }
+    float seconds = 0;
+    if (const auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(item.source))
+        if (const engine::TrackEntry* entry = skeleton->current()) seconds = entry->trackTime();
+    const engine::FigureMotion motion = engine::figureMotionFor(item.label);
+    for (size_t i = 0; i < engine::kFigureBones.size(); ++i) {
+        const auto corners = engine::figureBoneCorners(motion, static_cast<int>(i), seconds);
+        Quad placed;
+        for (size_t k = 0; k < 4; ++k)
+            placed[k] = quadPoint(q, corners[k].x, corners[k].y);
+        painter.quad(bones[i].texture, placed, kFullUv, item.color);
+    }
+    return true;
 }
 
 } // namespace
@@ -271,6 +296,7 @@ void FramePainter::paintSkeleton(const engine::DrawItem& item) {
         }
     }
     const Quad q = view_.quadOf(item);
+    if (paintFigure(painter_, textures_, item, q)) return;
     painter_.fill(q, item.color.withAlpha(item.color.a * kSkeletonFillAlpha));
     painter_.outline(q, kSkeletonOutline, item.color);
     paintLabel(item.label.empty() ? std::string("skeleton") : item.label, q, kSkeletonLabelSize,
