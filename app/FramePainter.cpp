@@ -8,6 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 
@@ -71,6 +74,13 @@ bool paintFigure(Painter& painter, TextureCache& textures, const engine::DrawIte
     return true;
 }
 
+// Whether a skeleton stands in a screen-space canvas: then it fills its rect in the UI pass.
+bool inScreenCanvas(const engine::Renderer* source) {
+    const engine::GameObject* object = source ? source->gameObject() : nullptr;
+    const auto* canvas = object ? object->getComponentInParent<engine::ui::Canvas>() : nullptr;
+    return canvas && canvas->effectiveMode() == engine::ui::RenderMode::ScreenSpace;
+}
+
 } // namespace
 
 Quad subQuad(const Quad& q, float u0, float v0, float u1, float v1) {
@@ -109,6 +119,7 @@ void FramePainter::paint(engine::World& world, const Viewport& viewport, double 
     painter_.begin(viewport, kBackground);
     paintWorld(world);
     paintUi(world);
+    paintUiSkeletons(world);
     paintVideoFallback(world);
     painter_.setClip(std::nullopt);
 }
@@ -214,6 +225,23 @@ void FramePainter::paintWorld(engine::World& world) {
     }
 }
 
+void FramePainter::paintUiSkeletons(engine::World& world) {
+    // Over the whole UI (a congratulation's figure over its backdrop), in their rects.
+    const engine::Vec2 screen = world.system<engine::ui::UiSystem>().screenSize();
+    const engine::Vec2 logical = painter_.viewport().logical;
+    const engine::Vec2 k{logical.x / screen.x, logical.y / screen.y};
+    for (engine::SkeletonAnimation* skeleton : world.findObjectsOfType<engine::SkeletonAnimation>()) {
+        if (!skeleton->isActiveAndEnabled() || !skeleton->isVisible() || !inScreenCanvas(skeleton)) continue;
+        const auto c = engine::ui::RectTransform::of(*skeleton->gameObject()).worldCorners();
+        // UI corners run lower left, upper left, upper right, lower right, from the screen's lower left.
+        auto p = [&](int i) { return engine::Vec2{c[i].x * k.x, c[i].y * k.y}; };
+        std::vector<engine::DrawItem> items;
+        skeleton->appendDrawItems(items);
+        for (const engine::DrawItem& item : items)
+            paintSkeletonIn(item, {p(0), p(3), p(2), p(1)});
+    }
+}
+
 void FramePainter::paintWorldItem(const engine::DrawItem& item) {
     switch (item.kind) {
     case engine::DrawKind::Sprite:
@@ -221,7 +249,7 @@ void FramePainter::paintWorldItem(const engine::DrawItem& item) {
         paintSprite(item);
         break;
     case engine::DrawKind::Skeleton:
-        paintSkeleton(item);
+        if (!inScreenCanvas(item.source)) paintSkeleton(item);
         break;
     case engine::DrawKind::Line:
     case engine::DrawKind::Trail:
@@ -295,7 +323,10 @@ void FramePainter::paintSkeleton(const engine::DrawItem& item) {
             return;
         }
     }
-    const Quad q = view_.quadOf(item);
+    paintSkeletonIn(item, view_.quadOf(item));
+}
+
+void FramePainter::paintSkeletonIn(const engine::DrawItem& item, const Quad& q) {
     if (paintFigure(painter_, textures_, item, q)) return;
     painter_.fill(q, item.color.withAlpha(item.color.a * kSkeletonFillAlpha));
     painter_.outline(q, kSkeletonOutline, item.color);

@@ -751,6 +751,35 @@ def menu_pictures(figure):
         write_file(os.path.join(APP, "menu", name + ".png"), png(image))
 
 
+# The congratulation's animations (each a backdrop and a sound) and what decorates each backdrop's edges.
+CONGRATULATIONS = {
+    "congrats_stars": (((40, 40, 120), (110, 80, 190)), ["\u2B50", "\U0001F31F", "\u2728"],
+                       [(523, 0.15), (659, 0.15), (784, 0.15), (1047, 0.5)]),
+    "congrats_balloons": (((150, 215, 255), (230, 245, 255)), ["\U0001F388", "\U0001F388", "\U0001F381"],
+                          [(392, 0.15), (523, 0.15), (659, 0.15), (784, 0.5)]),
+    "congrats_confetti": (((255, 220, 150), (255, 245, 220)), ["\U0001F389", "\U0001F38A", "\u2728"],
+                          [(659, 0.12), (784, 0.12), (880, 0.12), (1047, 0.5)]),
+}
+
+
+def congratulation_files():
+    """Backdrops keep the middle free for the figure: their pictures sit along the edges."""
+    w, h = 640, 360
+    spots = [(0.08, 0.15), (0.2, 0.8), (0.1, 0.5), (0.92, 0.2), (0.8, 0.85), (0.9, 0.55), (0.3, 0.1),
+             (0.7, 0.1), (0.28, 0.9), (0.72, 0.92)]
+    for name, ((top, bottom), pictures, notes) in CONGRATULATIONS.items():
+        c = Canvas(w, h)
+        for row in range(c.image.height):
+            t = row / (c.image.height - 1)
+            c.draw.line([(0, row), (c.image.width, row)], fill=tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)))
+        image = c.done()
+        for n, (x, y) in enumerate(spots):
+            picture = emoji(pictures[n % len(pictures)], 64 + 16 * (n % 3), 0)
+            image.alpha_composite(picture, (round(x * w - picture.width / 2), round(y * h - picture.height / 2)))
+        write_file(os.path.join(APP, "congrats", name + ".png"), png(image))
+        write_file(os.path.join(APP, "sounds", name + ".wav"), tone_wav(notes, 0.35))
+
+
 def figure_pictures(parts):
     for bone in FIGURE_BONES:
         write_file(os.path.join(APP, "figures", bone + ".png"), png(parts[bone]))
@@ -766,6 +795,7 @@ def make(out):
     parts = figure_parts()
     figure_pictures(parts)
     menu_pictures(parts)
+    congratulation_files()
 
 
 def files_below(root):
