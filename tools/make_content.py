@@ -155,6 +155,14 @@ class Canvas:
         k = self.SCALE
         return [round(x0 * self.w * k), round(y0 * self.h * k), round(x1 * self.w * k), round(y1 * self.h * k)]
 
+    def gradient(self, top, bottom):
+        """Fills the picture with a colour fading from `top` to `bottom`."""
+        rows = self.image.height
+        for row in range(rows):
+            t = row / (rows - 1)
+            colour = tuple(round(a + (b - a) * t) for a, b in zip(top, bottom))
+            self.draw.line([(0, row), (self.image.width, row)], fill=colour)
+
     def px(self, v):
         return round(v * self.SCALE)
 
@@ -214,7 +222,8 @@ def pill(colour, w=340, h=170, picture=None, picture_at=0.15, picture_size=0.5):
     image = c.done()
     if picture is not None:
         s = round(h * picture_size)
-        image.alpha_composite(picture.resize((s, s), Image.LANCZOS), (round(w * picture_at - s / 2), round(h * 0.47 - s / 2)))
+        image.alpha_composite(picture.resize((s, s), Image.LANCZOS),
+                              (round(w * picture_at - s / 2), round(h * 0.47 - s / 2)))
     return image
 
 
@@ -244,12 +253,11 @@ def ring(colour, size=256, width=0.12):
 def scene(sky_top, sky_bottom, ground, w=256, h=256, hills=True):
     """A backdrop: a sky fading downwards, soft clouds and rolling ground."""
     c = Canvas(w, h)
-    for row in range(c.image.height):
-        t = row / (c.image.height - 1)
-        c.draw.line([(0, row), (c.image.width, row)], fill=tuple(round(a + (b - a) * t) for a, b in zip(sky_top, sky_bottom)))
+    c.gradient(sky_top, sky_bottom)
     for x, y, s in ((0.2, 0.18, 0.16), (0.72, 0.12, 0.12)):
         for dx, dy, r in ((-0.6, 0.2, 0.55), (0, 0, 0.75), (0.6, 0.2, 0.55)):
-            c.ellipse(x + (dx - r) * s, y + (dy - r) * s * 0.7, x + (dx + r) * s, y + (dy + r) * s * 0.7, (255, 255, 255, 200))
+            c.ellipse(x + (dx - r) * s, y + (dy - r) * s * 0.7, x + (dx + r) * s, y + (dy + r) * s * 0.7,
+                      (252, 253, 255))
     if hills:
         c.ellipse(-0.4, 0.72, 0.7, 1.4, shade(ground, 0.9))
         c.ellipse(0.3, 0.68, 1.5, 1.5, ground)
@@ -301,7 +309,8 @@ def road(w=950, h=320):
         p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
         for s in range(24):
             t = s / 24
-            curve.append(tuple(0.5 * (2 * p1[k] + (-p0[k] + p2[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t * t +
+            curve.append(tuple(0.5 * (2 * p1[k] + (-p0[k] + p2[k]) * t +
+                                      (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t * t +
                                       (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t ** 3) for k in (0, 1)))
     curve.append(pts[-1])
     frac = [((x + w / 2) / w, (h / 2 - y) / h) for x, y in curve]
@@ -769,9 +778,7 @@ def congratulation_files():
              (0.7, 0.1), (0.28, 0.9), (0.72, 0.92)]
     for name, ((top, bottom), pictures, notes) in CONGRATULATIONS.items():
         c = Canvas(w, h)
-        for row in range(c.image.height):
-            t = row / (c.image.height - 1)
-            c.draw.line([(0, row), (c.image.width, row)], fill=tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)))
+        c.gradient(top, bottom)
         image = c.done()
         for n, (x, y) in enumerate(spots):
             picture = emoji(pictures[n % len(pictures)], 64 + 16 * (n % 3), 0)
@@ -814,7 +821,8 @@ def main(argv):
         make(tmp)
         made, there = files_below(tmp), files_below(target)
         if check:
-            stale = sorted(p for p in made & there if not filecmp.cmp(os.path.join(tmp, p), os.path.join(target, p), False))
+            stale = sorted(p for p in made & there
+                           if not filecmp.cmp(os.path.join(tmp, p), os.path.join(target, p), shallow=False))
             problems = (["differs: " + p for p in stale] + ["missing: " + p for p in sorted(made - there)] +
                         ["not made by the script: " + p for p in sorted(there - made)])
             for line in problems:
