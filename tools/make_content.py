@@ -211,6 +211,17 @@ def disc(colour, size=256, picture=None, rim=(255, 255, 255)):
     return image
 
 
+def locked(picture):
+    """A round picture with a small lock low in it, below its number and inside the disc that covers it once
+    the point opens."""
+    size = picture.width
+    image = picture.copy()
+    s = round(size * 0.2)
+    image.alpha_composite(icon("lock", (110, 110, 120), 128).resize((s, s), Image.LANCZOS),
+                          (round(size * 0.5 - s / 2), round(size * 0.8 - s / 2)))
+    return image
+
+
 def pill(colour, w=340, h=170, picture=None, picture_at=0.15, picture_size=0.5):
     """A wide rounded button; its label is written over the middle, so a picture sits to its left."""
     c = Canvas(w, h)
@@ -735,7 +746,7 @@ def menu_pictures(figure):
     violet, pale, white = (178, 1, 222), (200, 170, 215), (255, 255, 255)
     orange, green = (250, 140, 40), (60, 180, 75)
     pictures = {
-        "point-locked": disc((170, 170, 175)), "point-open": disc((255, 160, 40)),
+        "point-locked": locked(disc((170, 170, 175))), "point-open": disc((255, 160, 40)),
         "point-chosen": ring((255, 255, 255, 230)), "star": emoji("\u2B50", 128, 0),
         "ship": emoji("\U0001F680", 256, 0), "map-end": emoji("\U0001F3C1", 256, 0),
         "planet-0": emoji("\U0001FA90", 256, 0), "planet-1": emoji("\U0001F30D", 256, 0),
@@ -751,7 +762,6 @@ def menu_pictures(figure):
         "btn-next": pill(green, 220, 110, icon("next", white, 128), picture_at=0.89, picture_size=0.36),
         "boy": emoji("\U0001F466"), "girl": emoji("\U0001F467"), "mark": ring((60, 180, 75)),
         "lang-eng": emoji("\U0001F1EC\U0001F1E7", 320, 0.02), "lang-vi": emoji("\U0001F1FB\U0001F1F3", 320, 0.02),
-        "lock": icon("lock", (120, 120, 130), 128),
     }
     for name in ("home", "library", "more", "settings", "account", "profile"):
         pictures["bar-" + name] = icon(name, pale, 128)
