@@ -23,6 +23,7 @@ constexpr const char* kIdlePromptVi = "idle-vi";
 constexpr const char* kIdlePromptEng = "idle-eng";
 constexpr const char* kCheerVi = "cheer-vi";
 constexpr const char* kCheerEng = "cheer-eng";
+constexpr const char* kCongratsDir = "congrats";
 
 std::string withoutTrailingSlash(std::string url) {
     while (url.ends_with('/'))
@@ -122,6 +123,16 @@ kibo::CongratContent congratContentFor(const std::filesystem::path& contentDir) 
     const std::filesystem::path sounds = appDir(contentDir) / kSoundsDir;
     content.engCheers = shippedOr(sounds, kCheerEng, content.engCheers);
     content.viCheers = shippedOr(sounds, kCheerVi, content.viCheers);
+    // Each animation's backdrop and sound, where the content ships them under its name.
+    const std::filesystem::path backdrops = appDir(contentDir) / kCongratsDir;
+    for (size_t i = 0; i < content.anims.size(); ++i) {
+        const std::string& name = content.anims[i].name;
+        if (i < content.backgrounds.size())
+            if (engine::SpriteRef picture = kibo::menubuild::picture(backdrops, name))
+                content.backgrounds[i] = picture;
+        if (i < content.sounds.size())
+            if (kibo::ClipPtr clip = kibo::menubuild::clip(sounds, name)) content.sounds[i] = clip;
+    }
     return content;
 }
 

@@ -40,7 +40,8 @@ std::optional<kibo::KiboLessonInfo::Lesson> lessonOf(std::string_view codes, std
 kibo::ShellConfig shellConfigFor(const std::filesystem::path& contentDir);
 // The game scene's content: placeholder teacher clips, the shipped idle prompts and the library index.
 kibo::GameSceneContent gameSceneContentFor(const std::filesystem::path& contentDir);
-// The congratulation: placeholder animations with the shipped cheering voices.
+// The congratulation: placeholder animations with the shipped cheering voices, and each animation's
+// backdrop (app/congrats/NAME.png) and sound (app/sounds/NAME.wav) where the content has them.
 kibo::CongratContent congratContentFor(const std::filesystem::path& contentDir);
 
 } // namespace app

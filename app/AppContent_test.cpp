@@ -58,5 +58,34 @@ TEST(AppContentTest, LessonOfGameCodes) {
     }
 }
 
+// The shipped congratulation: each animation's backdrop is a real picture and its sound a real clip; the
+// cheering voices are the shipped ones.
+TEST(AppContentTest, TheCongratulationTakesTheShippedBackdropsAndSounds) {
+    const std::filesystem::path content =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+    const kibo::CongratContent placeholder = kibo::CongratContent::placeholder();
+    const kibo::CongratContent c = congratContentFor(content);
+    ASSERT_EQ(c.anims.size(), placeholder.anims.size());
+    ASSERT_EQ(c.backgrounds.size(), c.anims.size());
+    ASSERT_EQ(c.sounds.size(), c.anims.size());
+    for (size_t i = 0; i < c.anims.size(); ++i) {
+        SCOPED_TRACE(c.anims[i].name);
+        ASSERT_TRUE(c.backgrounds[i]);
+        EXPECT_TRUE(c.backgrounds[i]->image) << "no picture";
+        ASSERT_TRUE(c.sounds[i]);
+        EXPECT_TRUE(c.sounds[i]->path.ends_with(c.anims[i].name + ".wav")) << c.sounds[i]->path;
+        EXPECT_GT(c.sounds[i]->length, 0);
+    }
+    ASSERT_EQ(c.engCheers.size(), 1u);
+    EXPECT_EQ(c.engCheers[0]->name, "cheer-eng");
+
+    // Without the content the placeholders stay.
+    engine::testing::TempDirectory empty;
+    const kibo::CongratContent bare = congratContentFor(empty.path());
+    ASSERT_TRUE(bare.backgrounds[0]);
+    EXPECT_FALSE(bare.backgrounds[0]->image);
+    EXPECT_TRUE(bare.sounds[0]->path.empty());
+}
+
 } // namespace
 } // namespace app

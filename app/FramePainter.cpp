@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonFigure.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 
@@ -20,6 +25,8 @@ constexpr float kMissingOutline = 2;
 constexpr float kSkeletonFillAlpha = 0.35f;
 constexpr float kSkeletonOutline = 3;
 constexpr float kSkeletonLabelSize = 28;
+// The skeleton stand-in's figure: one picture per bone, in this directory of the content.
+constexpr const char* kFigureDir = "app/figures/";
 // Simple particles: how many, how fast (world units per second), how long each lives (seconds), how big.
 constexpr int kParticleCount = 28;
 constexpr float kParticleSpeedMin = 1.2f;
@@ -44,6 +51,34 @@ float hashFraction(int i, int salt) {
     h *= 2246822519u;
     h ^= h >> 13;
     return static_cast<float>(h % 10000) / 10000.0f;
+}
+
+// The skeleton's figure posed for its animation; false when the content has no figure pictures.
+bool paintFigure(Painter& painter, TextureCache& textures, const engine::DrawItem& item, const Quad& q) {
+    TextureInfo bones[engine::kFigureBones.size()];
+    for (size_t i = 0; i < engine::kFigureBones.size(); ++i) {
+        bones[i] = textures.file(kFigureDir + std::string(engine::kFigureBones[i]) + ".png");
+        if (!bones[i].texture) return false;
+    }
+    float seconds = 0;
+    if (const auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(item.source))
+        if (const engine::TrackEntry* entry = skeleton->current()) seconds = entry->trackTime();
+    const engine::FigureMotion motion = engine::figureMotionFor(item.label);
+    for (size_t i = 0; i < engine::kFigureBones.size(); ++i) {
+        const auto corners = engine::figureBoneCorners(motion, static_cast<int>(i), seconds);
+        Quad placed;
+        for (size_t k = 0; k < 4; ++k)
+            placed[k] = quadPoint(q, corners[k].x, corners[k].y);
+        painter.quad(bones[i].texture, placed, kFullUv, item.color);
+    }
+    return true;
+}
+
+// Whether a skeleton stands in a screen-space canvas: then it fills its rect in the UI pass.
+bool inScreenCanvas(const engine::Renderer* source) {
+    const engine::GameObject* object = source ? source->gameObject() : nullptr;
+    const auto* canvas = object ? object->getComponentInParent<engine::ui::Canvas>() : nullptr;
+    return canvas && canvas->effectiveMode() == engine::ui::RenderMode::ScreenSpace;
 }
 
 } // namespace
@@ -84,6 +119,7 @@ void FramePainter::paint(engine::World& world, const Viewport& viewport, double 
     painter_.begin(viewport, kBackground);
     paintWorld(world);
     paintUi(world);
+    paintUiSkeletons(world);
     paintVideoFallback(world);
     painter_.setClip(std::nullopt);
 }
@@ -189,6 +225,23 @@ void FramePainter::paintWorld(engine::World& world) {
     }
 }
 
+void FramePainter::paintUiSkeletons(engine::World& world) {
+    // Over the whole UI (a congratulation's figure over its backdrop), in their rects.
+    const engine::Vec2 screen = world.system<engine::ui::UiSystem>().screenSize();
+    const engine::Vec2 logical = painter_.viewport().logical;
+    const engine::Vec2 k{logical.x / screen.x, logical.y / screen.y};
+    for (engine::SkeletonAnimation* skeleton : world.findObjectsOfType<engine::SkeletonAnimation>()) {
+        if (!skeleton->isActiveAndEnabled() || !skeleton->isVisible() || !inScreenCanvas(skeleton)) continue;
+        const auto c = engine::ui::RectTransform::of(*skeleton->gameObject()).worldCorners();
+        // UI corners run lower left, upper left, upper right, lower right, from the screen's lower left.
+        auto p = [&](int i) { return engine::Vec2{c[i].x * k.x, c[i].y * k.y}; };
+        std::vector<engine::DrawItem> items;
+        skeleton->appendDrawItems(items);
+        for (const engine::DrawItem& item : items)
+            paintSkeletonIn(item, {p(0), p(3), p(2), p(1)});
+    }
+}
+
 void FramePainter::paintWorldItem(const engine::DrawItem& item) {
     switch (item.kind) {
     case engine::DrawKind::Sprite:
@@ -196,7 +249,7 @@ void FramePainter::paintWorldItem(const engine::DrawItem& item) {
         paintSprite(item);
         break;
     case engine::DrawKind::Skeleton:
-        paintSkeleton(item);
+        if (!inScreenCanvas(item.source)) paintSkeleton(item);
         break;
     case engine::DrawKind::Line:
     case engine::DrawKind::Trail:
@@ -270,7 +323,11 @@ void FramePainter::paintSkeleton(const engine::DrawItem& item) {
             return;
         }
     }
-    const Quad q = view_.quadOf(item);
+    paintSkeletonIn(item, view_.quadOf(item));
+}
+
+void FramePainter::paintSkeletonIn(const engine::DrawItem& item, const Quad& q) {
+    if (paintFigure(painter_, textures_, item, q)) return;
     painter_.fill(q, item.color.withAlpha(item.color.a * kSkeletonFillAlpha));
     painter_.outline(q, kSkeletonOutline, item.color);
     paintLabel(item.label.empty() ? std::string("skeleton") : item.label, q, kSkeletonLabelSize,

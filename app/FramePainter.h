@@ -69,11 +69,15 @@ private:
     void paintWorldItem(const engine::DrawItem& item);
     void paintSprite(const engine::DrawItem& item);
     void paintSkeleton(const engine::DrawItem& item);
+    // The stand-in's figure, or its labelled placeholder, filling the quad.
+    void paintSkeletonIn(const engine::DrawItem& item, const Quad& q);
     void paintLine(const engine::DrawItem& item);
     void paintParticles(const engine::DrawItem& item);
     void paintWorldText(const engine::DrawItem& item);
 
     void paintUi(engine::World& world);
+    // Skeletons in screen-space canvases, over the UI.
+    void paintUiSkeletons(engine::World& world);
     void paintUiImage(const engine::ui::UiDrawItem& item, const Quad& q);
     void paintUiRawImage(const engine::ui::UiDrawItem& item, const Quad& q);
     void paintUiText(const engine::ui::UiDrawItem& item, const Quad& q, bool caret);

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "app/ClipboardShare.h"
 #include "app/FramePainter.h"
 #include "app/Input.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonFigure.h"
+#include "engine/data/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colors.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Pointer.h"
+#include "engine/testing/TempDirectory.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -69,9 +74,9 @@ protected:
         SDL_GetRendererOutputSize(renderer, &w, &h);
         return fitViewport(kLogicalSize, w, h);
     }
-    void paint() {
+    void paint(const std::filesystem::path& content = {}) {
         world.step();
-        TextureCache textures(renderer, {});
+        TextureCache textures(renderer, content);
         Fonts fonts(renderer, {});
         Painter painter(renderer);
         FramePainter frame(painter, textures, fonts);
@@ -147,6 +152,47 @@ TEST_F(OffscreenTest, UiDrawsOverTheWorldAndScrollViewsClip) {
     // Outside the viewport the content is clipped and the world shows.
     EXPECT_EQ(pixel(640 + 70, 360), kRed);
     EXPECT_EQ(pixel(640, 360 - 70), kRed);
+}
+
+// Skeletons show the content's figure (here a body that fills the picture, other bones clear) in their quad,
+// a world one where the camera sees it and one in a screen canvas in its rect; without the figure's pictures
+// they stay labelled placeholders.
+TEST_F(OffscreenTest, SkeletonsShowTheFigureOfTheContent) {
+    open(1280, 720);
+    engine::testing::TempDirectory content;
+    std::filesystem::create_directories(content.path() / "app" / "figures");
+    for (std::string_view bone : engine::kFigureBones) {
+        engine::Image picture;
+        picture.width = picture.height = kStripe;
+        const Color32 c = bone == "body" ? kRed : Color32{0, 0, 0, 0};
+        for (int i = 0; i < kStripe * kStripe; ++i)
+            picture.rgba.insert(picture.rgba.end(), {c.r, c.g, c.b, c.a});
+        const auto bytes = engine::encodePng(picture);
+        std::ofstream(content.path() / "app" / "figures" / (std::string(bone) + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto* figure = world.createObject("Figure")->addComponent<engine::SkeletonAnimation>();
+    figure->setAnimations({{"idle", 1.0f}});
+    figure->setPlaceholderSize({2, 2});
+    engine::GameObject* canvas = engine::ui::createCanvas(world, "Canvas");
+    engine::GameObject* ui = engine::ui::createUiChild(*canvas, "Cheer");
+    engine::ui::RectTransform::of(*ui).setSizeDelta({200, 200});
+    engine::ui::RectTransform::of(*ui).setAnchoredPosition({400, 0});
+    ui->addComponent<engine::SkeletonAnimation>()->setAnimations({{"cheer", 1.0f}});
+
+    paint(content.path());
+    // The world figure: 2 x 2 units at 72 pixels a unit, at rest before its animation starts.
+    EXPECT_EQ(pixel(640, 360), kRed);
+    EXPECT_EQ(pixel(640 + 66, 360 - 66), kRed);
+    EXPECT_NE(pixel(640 + 80, 360), kRed);
+    // The canvas figure fills its 200 x 200 rect right of the centre.
+    EXPECT_EQ(pixel(640 + 400, 360), kRed);
+    EXPECT_EQ(pixel(640 + 400 + 90, 360 + 90), kRed);
+    EXPECT_NE(pixel(640 + 400 + 110, 360), kRed);
+
+    paint();
+    EXPECT_NE(pixel(640, 360), kRed);
+    EXPECT_NE(pixel(640 + 400, 360), kRed);
 }
 
 TEST_F(OffscreenTest, WindowPixelsPressThroughTheLetterbox) {

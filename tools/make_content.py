@@ -1,8 +1,20 @@
-#!/usr/bin/env python3
-"""Makes the sample content the app ships: pictures drawn from a word list, words spoken by espeak-ng,
-interface sounds as generated tones, the content-library bundles, game bundles, lesson sets and the library
-index. Output is reproducible; run it from the repository root: tools/make_content.py [content-dir]."""
+#!/usr/bin/python3
+"""Makes the sample content the app ships: the picture-word library (pictures from a colour emoji font, words
+spoken by espeak-ng), the game bundles, the menu's pictures and icons (an icon font and Pillow drawings), the
+skeleton figure's parts, interface tones, lesson sets and the library index.
+
+Run it from the repository root:
+    tools/make_content.py [content-dir]     regenerate (default content/)
+    tools/make_content.py --check [dir]     exit 1 when the committed content differs from what it makes
+
+Output is reproducible: the same script, fonts and espeak-ng give the same bytes. It needs Debian's
+python3-pil, fonts-noto-color-emoji, fonts-material-design-icons-iconfont, fonts-dejavu-core and espeak-ng.
+
+A game bundle is one function registered with @game(CODE): it adds its assets to the bundle it is given and
+returns the DataGame record (see data_game)."""
+import filecmp
 import hashlib
+import io
 import json
 import math
 import os
@@ -10,34 +22,39 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import wave
-import zlib
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else "content"
-BUNDLES = os.path.join(OUT, "uploads", "kibo-test", "Android")
-APP = os.path.join(OUT, "app")
+from PIL import Image, ImageDraw, ImageFont
+
 RATE = 22050
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+ICON_FONT = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"
+TEXT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+# Files of the content directory that people write; the script neither makes nor removes them.
+HAND_WRITTEN = {"app/sample-config.json", "localization.json"}
 
-# key, English, Vietnamese, shape, colour (RGB)
+# key, English, Vietnamese, picture: an emoji, or a function drawing the picture (numbers, colours, shapes and
+# letters are drawn, e.g. lambda: text_picture("3", (220, 40, 40))).
 WORDS = [
-    ("apple", "apple", "quả táo", "circle", (220, 40, 40)),
-    ("banana", "banana", "quả chuối", "crescent", (245, 210, 40)),
-    ("orange", "orange", "quả cam", "circle", (250, 140, 20)),
-    ("grape", "grape", "quả nho", "dots", (120, 50, 160)),
-    ("cat", "cat", "con mèo", "triangle", (150, 110, 80)),
-    ("dog", "dog", "con chó", "square", (180, 130, 70)),
-    ("fish", "fish", "con cá", "diamond", (40, 120, 220)),
-    ("bird", "bird", "con chim", "triangle", (60, 180, 220)),
-    ("car", "car", "ô tô", "square", (200, 30, 90)),
-    ("ball", "ball", "quả bóng", "circle", (40, 160, 80)),
-    ("star", "star", "ngôi sao", "star", (250, 200, 0)),
-    ("flower", "flower", "bông hoa", "dots", (240, 90, 170)),
-    ("tree", "tree", "cái cây", "triangle", (30, 130, 50)),
-    ("sun", "sun", "mặt trời", "star", (255, 170, 0)),
-    ("house", "house", "ngôi nhà", "house", (170, 80, 50)),
-    ("boat", "boat", "con thuyền", "crescent", (90, 90, 200)),
-    ("cow", "cow", "con bò", "square", (120, 120, 120)),
-    ("duck", "duck", "con vịt", "diamond", (240, 200, 60)),
+    ("apple", "apple", "quả táo", "\U0001F34E"),
+    ("banana", "banana", "quả chuối", "\U0001F34C"),
+    ("orange", "orange", "quả cam", "\U0001F34A"),
+    ("grape", "grape", "quả nho", "\U0001F347"),
+    ("cat", "cat", "con mèo", "\U0001F431"),
+    ("dog", "dog", "con chó", "\U0001F436"),
+    ("fish", "fish", "con cá", "\U0001F41F"),
+    ("bird", "bird", "con chim", "\U0001F426"),
+    ("car", "car", "ô tô", "\U0001F697"),
+    ("ball", "ball", "quả bóng", "\u26BD"),
+    ("star", "star", "ngôi sao", "\u2B50"),
+    ("flower", "flower", "bông hoa", "\U0001F338"),
+    ("tree", "tree", "cái cây", "\U0001F333"),
+    ("sun", "sun", "mặt trời", "\u2600\uFE0F"),
+    ("house", "house", "ngôi nhà", "\U0001F3E0"),
+    ("boat", "boat", "con thuyền", "\u26F5"),
+    ("cow", "cow", "con bò", "\U0001F42E"),
+    ("duck", "duck", "con vịt", "\U0001F986"),
 ]
 LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
                   "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck"],
@@ -45,67 +62,330 @@ LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
 # The sounds animals of the library make (their objectSound), spoken.
 ANIMAL_SOUNDS = {"cat": "meow meow", "dog": "woof woof", "bird": "tweet tweet", "cow": "moo", "duck": "quack quack"}
 
+# Icons of the icon font by code point.
+ICONS = {"home": 0xE88A, "back": 0xE5C4, "play": 0xE037, "star": 0xE838, "album": 0xE411, "settings": 0xE8B8,
+         "close": 0xE5CD, "lock": 0xE897, "library": 0xE02F, "more": 0xE5D3, "account": 0xE853, "profile": 0xE87C,
+         "mic": 0xE029, "next": 0xE5E1}
+
+CREDITS = """Sample content credits
+
+Word pictures, the sticker, the map's ship, planets and end flag, the boy and girl and the flags: Noto Color
+Emoji (Debian package fonts-noto-color-emoji), Copyright 2013-2017 Google Inc., SIL Open Font License 1.1
+(/usr/share/doc/fonts-noto-color-emoji/copyright on Debian, https://openfontlicense.org).
+
+Menu icons (home, back, play, star, album, settings, close, lock and the bar's icons): the icon font of the
+Debian package fonts-material-design-icons-iconfont, Copyright 2014-2020 its authors, Apache License 2.0
+(/usr/share/common-licenses/Apache-2.0 on Debian).
+
+Drawn letters: DejaVu Sans (Debian package fonts-dejavu-core), free licence of the Bitstream Vera fonts with
+the DejaVu changes in the public domain.
+
+Spoken words: espeak-ng (Debian package espeak-ng), GPL 3 or later; the sounds it makes are not covered by
+its licence. The figure, backgrounds, buttons and tones are made by tools/make_content.py.
+"""
+
 
 # ---------------------------------------------------------------------------------------------------------
-# Pictures
+# Pictures (Pillow)
 
-def png_bytes(w, h, pixels):
-    raw = bytearray()
-    for y in range(h):
-        raw.append(0)
-        raw.extend(pixels[y * w * 4:(y + 1) * w * 4])
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+_fonts = {}
 
 
-def inside(shape, x, y):
-    """Whether the point (x, y in -1..1, y up) lies in the shape."""
-    r = math.hypot(x, y)
-    if shape == "circle":
-        return r < 0.8
-    if shape == "square":
-        return abs(x) < 0.65 and abs(y) < 0.65
-    if shape == "diamond":
-        return abs(x) + abs(y) < 0.85
-    if shape == "triangle":
-        return y > -0.65 and abs(x) < (0.75 - y) * 0.55 and y < 0.8
-    if shape == "crescent":
-        return r < 0.8 and math.hypot(x - 0.35, y - 0.25) > 0.6
-    if shape == "dots":
-        return any(math.hypot(x - cx, y - cy) < 0.3 for cx, cy in
-                   [(0, 0.45), (-0.4, -0.05), (0.4, -0.05), (0, -0.5)])
-    if shape == "star":
-        a = math.atan2(y, x)
-        return r < 0.45 + 0.35 * abs(math.cos(2.5 * a))
-    if shape == "house":
-        return (abs(x) < 0.55 and -0.7 < y < 0.1) or (y >= 0.1 and abs(x) < (0.8 - y) * 0.9)
-    if shape == "rect":
-        return True
-    if shape == "ring":
-        return 0.62 < r < 0.86
-    if shape == "cloud":
-        return any(math.hypot(x - cx, y - cy) < cr for cx, cy, cr in
-                   [(-0.45, -0.15, 0.38), (0.05, 0.1, 0.5), (0.5, -0.15, 0.35)]) and y > -0.45
-    return False
+def font(path, size):
+    if (path, size) not in _fonts:
+        _fonts[(path, size)] = ImageFont.truetype(path, size)
+    return _fonts[(path, size)]
 
 
-def picture(shape, colour, size=128, background=(255, 255, 255, 0), border=None):
-    px = bytearray()
-    for j in range(size):
-        for i in range(size):
-            x = (i + 0.5) / size * 2 - 1
-            y = 1 - (j + 0.5) / size * 2
-            if border and (i < border[1] or j < border[1] or i >= size - border[1] or j >= size - border[1]):
-                px.extend(border[0])
-            elif inside(shape, x, y):
-                px.extend((*colour, 255))
-            else:
-                px.extend(background)
-    return png_bytes(size, size, px)
+def png(image):
+    buf = io.BytesIO()
+    image.save(buf, "PNG", optimize=True)
+    return buf.getvalue()
+
+
+def fit(image, size, margin=0.04):
+    """The picture trimmed to what it shows, scaled to fit a transparent square of `size` and centred."""
+    image = image.crop(image.getbbox())
+    room = size * (1 - 2 * margin)
+    k = min(room / image.width, room / image.height)
+    w, h = max(1, round(image.width * k)), max(1, round(image.height * k))
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    out.alpha_composite(image.resize((w, h), Image.LANCZOS), ((size - w) // 2, (size - h) // 2))
+    return out
+
+
+def emoji(text, size=256, margin=0.04):
+    """A colour emoji, trimmed and centred on a transparent square (the font's bitmaps are 136 x 128)."""
+    canvas = Image.new("RGBA", (200, 200), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).text((20, 20), text, font=font(EMOJI_FONT, 109), embedded_color=True)
+    if canvas.getbbox() is None:
+        raise SystemExit("the emoji font has no picture for %r" % text)
+    return fit(canvas, size, margin)
+
+
+def glyph(path, text, colour, size):
+    """A glyph of a font in one colour, trimmed and fitted on a transparent square."""
+    canvas = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).text((size // 4, size // 4), text, font=font(path, size), fill=colour)
+    if canvas.getbbox() is None:
+        raise SystemExit("%s has no glyph for %r" % (path, text))
+    return fit(canvas, size, 0)
+
+
+def icon(name, colour, size):
+    return glyph(ICON_FONT, chr(ICONS[name]), colour, size)
+
+
+def text_picture(text, colour, size=256):
+    """A letter or number drawn in a bold face, for words that are not objects."""
+    return fit(glyph(TEXT_FONT, text, colour, size), size)
+
+
+class Canvas:
+    """A drawing at four times its size, scaled down when done so that edges are smooth. Coordinates are
+    fractions of the width and height, from the upper left."""
+    SCALE = 4
+
+    def __init__(self, w, h, background=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.image = Image.new("RGBA", (w * self.SCALE, h * self.SCALE), background)
+        self.draw = ImageDraw.Draw(self.image)
+
+    def box(self, x0, y0, x1, y1):
+        k = self.SCALE
+        return [round(x0 * self.w * k), round(y0 * self.h * k), round(x1 * self.w * k), round(y1 * self.h * k)]
+
+    def gradient(self, top, bottom):
+        """Fills the picture with a colour fading from `top` to `bottom`."""
+        rows = self.image.height
+        for row in range(rows):
+            t = row / (rows - 1)
+            colour = tuple(round(a + (b - a) * t) for a, b in zip(top, bottom))
+            self.draw.line([(0, row), (self.image.width, row)], fill=colour)
+
+    def px(self, v):
+        return round(v * self.SCALE)
+
+    def ellipse(self, x0, y0, x1, y1, fill, outline=None, width=0):
+        self.draw.ellipse(self.box(x0, y0, x1, y1), fill=fill, outline=outline, width=self.px(width))
+
+    def rounded(self, x0, y0, x1, y1, radius, fill, outline=None, width=0):
+        self.draw.rounded_rectangle(self.box(x0, y0, x1, y1), self.px(radius), fill=fill, outline=outline,
+                                    width=self.px(width))
+
+    def polygon(self, points, fill):
+        k = self.SCALE
+        self.draw.polygon([(round(x * self.w * k), round(y * self.h * k)) for x, y in points], fill=fill)
+
+    def line(self, points, fill, width):
+        k = self.SCALE
+        self.draw.line([(round(x * self.w * k), round(y * self.h * k)) for x, y in points], fill=fill,
+                       width=self.px(width), joint="curve")
+
+    def paste(self, picture, cx, cy, size):
+        """A picture fitted in a square of `size` pixels centred on (cx, cy)."""
+        k = self.SCALE
+        p = picture.resize((size * k, size * k), Image.LANCZOS)
+        self.image.alpha_composite(p, (round(cx * self.w * k - size * k / 2), round(cy * self.h * k - size * k / 2)))
+
+    def done(self):
+        return self.image.resize((self.w, self.h), Image.LANCZOS)
+
+
+def shade(colour, k):
+    return tuple(max(0, min(255, round(c * k))) for c in colour[:3]) + tuple(colour[3:])
+
+
+def disc(colour, size=256, picture=None, rim=(255, 255, 255)):
+    """A round button: a disc with a rim, a lighter top and an optional picture in the middle."""
+    c = Canvas(size, size)
+    c.ellipse(0.02, 0.04, 0.98, 1.0, shade(colour, 0.7))
+    c.ellipse(0.02, 0.02, 0.98, 0.96, rim)
+    c.ellipse(0.07, 0.07, 0.93, 0.91, colour)
+    c.ellipse(0.2, 0.12, 0.8, 0.4, shade(colour, 1.15))
+    c.ellipse(0.12, 0.16, 0.88, 0.88, colour)
+    image = c.done()
+    if picture is not None:
+        s = round(size * 0.5)
+        image.alpha_composite(picture.resize((s, s), Image.LANCZOS), ((size - s) // 2, (size - s) // 2 - size // 50))
+    return image
+
+
+def locked(picture):
+    """A round picture with a small lock low in it, below its number and inside the disc that covers it once
+    the point opens."""
+    size = picture.width
+    image = picture.copy()
+    s = round(size * 0.2)
+    image.alpha_composite(icon("lock", (110, 110, 120), 128).resize((s, s), Image.LANCZOS),
+                          (round(size * 0.5 - s / 2), round(size * 0.8 - s / 2)))
+    return image
+
+
+def pill(colour, w=340, h=170, picture=None, picture_at=0.15, picture_size=0.5):
+    """A wide rounded button; its label is written over the middle, so a picture sits to its left."""
+    c = Canvas(w, h)
+    r = h * 0.45
+    c.rounded(0.01, 0.06, 0.99, 0.99, r, shade(colour, 0.7))
+    c.rounded(0.01, 0.01, 0.99, 0.93, r, (255, 255, 255))
+    c.rounded(0.03, 0.06, 0.97, 0.88, r * 0.85, colour)
+    c.rounded(0.08, 0.1, 0.92, 0.4, r * 0.4, shade(colour, 1.12))
+    image = c.done()
+    if picture is not None:
+        s = round(h * picture_size)
+        image.alpha_composite(picture.resize((s, s), Image.LANCZOS),
+                              (round(w * picture_at - s / 2), round(h * 0.47 - s / 2)))
+    return image
+
+
+def card(fill, edge, size=256, pattern=None):
+    c = Canvas(size, size)
+    c.rounded(0.02, 0.02, 0.98, 0.98, size * 0.12, edge)
+    c.rounded(0.07, 0.07, 0.93, 0.93, size * 0.09, fill)
+    image = c.done()
+    if pattern is not None:
+        s = round(size * 0.45)
+        image.alpha_composite(pattern.resize((s, s), Image.LANCZOS), ((size - s) // 2, (size - s) // 2))
+    return image
+
+
+def triangle(colour, size=128):
+    c = Canvas(size, size)
+    c.polygon([(0.5, 0.12), (0.92, 0.86), (0.08, 0.86)], colour)
+    return c.done()
+
+
+def ring(colour, size=256, width=0.12):
+    c = Canvas(size, size)
+    c.ellipse(0.02, 0.02, 0.98, 0.98, None, outline=colour, width=size * width)
+    return c.done()
+
+
+def scene(sky_top, sky_bottom, ground, w=256, h=256, hills=True):
+    """A backdrop: a sky fading downwards, soft clouds and rolling ground."""
+    c = Canvas(w, h)
+    c.gradient(sky_top, sky_bottom)
+    for x, y, s in ((0.2, 0.18, 0.16), (0.72, 0.12, 0.12)):
+        for dx, dy, r in ((-0.6, 0.2, 0.55), (0, 0, 0.75), (0.6, 0.2, 0.55)):
+            c.ellipse(x + (dx - r) * s, y + (dy - r) * s * 0.7, x + (dx + r) * s, y + (dy + r) * s * 0.7,
+                      (252, 253, 255))
+    if hills:
+        c.ellipse(-0.4, 0.72, 0.7, 1.4, shade(ground, 0.9))
+        c.ellipse(0.3, 0.68, 1.5, 1.5, ground)
+    return c.done()
+
+
+def cloud(size=256):
+    c = Canvas(size, size)
+    for cx, cy, r in ((0.28, 0.58, 0.2), (0.5, 0.45, 0.27), (0.73, 0.58, 0.19)):
+        c.ellipse(cx - r, cy - r, cx + r, cy + r, (255, 255, 255))
+    c.rounded(0.1, 0.55, 0.9, 0.78, size * 0.1, (255, 255, 255))
+    return c.done()
+
+
+def panel(w=320, h=180, fill=(255, 250, 235), edge=(240, 200, 120)):
+    c = Canvas(w, h)
+    c.rounded(0.01, 0.02, 0.99, 0.98, h * 0.14, edge)
+    c.rounded(0.025, 0.05, 0.975, 0.95, h * 0.11, fill)
+    return c.done()
+
+
+def bush(size=256):
+    c = Canvas(size, size)
+    dark, mid, light = (30, 110, 45), (45, 145, 60), (80, 180, 80)
+    for cx, cy, r, col in ((0.25, 0.62, 0.24, dark), (0.75, 0.62, 0.24, dark), (0.5, 0.5, 0.3, mid),
+                           (0.3, 0.45, 0.2, mid), (0.7, 0.45, 0.2, mid), (0.5, 0.7, 0.26, mid),
+                           (0.42, 0.36, 0.12, light), (0.62, 0.4, 0.1, light)):
+        c.ellipse(cx - r, cy - r, cx + r, cy + r, col)
+    return c.done()
+
+
+def television(size=256):
+    c = Canvas(size, size)
+    c.line([(0.38, 0.04), (0.5, 0.16), (0.62, 0.04)], (60, 60, 70), size * 0.025)
+    c.rounded(0.02, 0.14, 0.98, 0.98, size * 0.08, (70, 60, 80))
+    c.rounded(0.08, 0.2, 0.92, 0.92, size * 0.05, (35, 35, 45))
+    return c.done()
+
+
+def road(w=950, h=320):
+    """The path between the map's three points of a segment, joining the next segment's at the edges; the
+    points sit at (-300, -110), (0, 100), (300, -80) from the centre of this picture (y up)."""
+    c = Canvas(w, h)
+    pts = [(-475, -95), (-300, -110), (0, 100), (300, -80), (475, -95)]
+    curve = []
+    # A smooth curve (Catmull-Rom) through the points, the ends continuing level.
+    ext = [(pts[0][0] - 100, pts[0][1])] + pts + [(pts[-1][0] + 100, pts[-1][1])]
+    for i in range(1, len(ext) - 2):
+        p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
+        for s in range(24):
+            t = s / 24
+            curve.append(tuple(0.5 * (2 * p1[k] + (-p0[k] + p2[k]) * t +
+                                      (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t * t +
+                                      (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t ** 3) for k in (0, 1)))
+    curve.append(pts[-1])
+    frac = [((x + w / 2) / w, (h / 2 - y) / h) for x, y in curve]
+    c.line(frac, (255, 255, 255, 150), 30)
+    # Dashes along the middle.
+    for i in range(0, len(frac) - 3, 6):
+        c.line(frac[i:i + 3], (255, 210, 90), 10)
+    return c.done()
+
+
+def counter(w=400, h=144):
+    """The map's lesson counter: a pale pill with a star at its left; the count is written over the middle."""
+    c = Canvas(w, h)
+    c.rounded(0.01, 0.03, 0.99, 0.97, h * 0.46, (255, 250, 235), outline=(240, 200, 120), width=6)
+    image = c.done()
+    star = emoji("\u2B50", round(h * 0.62), 0)
+    image.alpha_composite(star, (round(h * 0.2), round((h - star.height) / 2)))
+    return image
+
+
+# ---------------------------------------------------------------------------------------------------------
+# The skeleton figure: one picture per bone, each the whole figure's size (transparent where the bone is not),
+# posed by the skeleton stand-in (engine/anim/SkeletonFigure.h), whose joints these drawings follow: the arms
+# turn about the shoulders at (0.27, 0.52) and (0.73, 0.52) of the picture, from its lower left.
+
+FIGURE_SIZE = 512
+FIGURE_BONES = ("legs", "arm-left", "arm-right", "body")
+
+
+def figure_parts(body=(255, 170, 60), belly=(255, 230, 170)):
+    parts = {}
+    outline = shade(body, 0.6)
+    legs = Canvas(FIGURE_SIZE, FIGURE_SIZE)
+    for x in (0.36, 0.64):
+        legs.rounded(x - 0.06, 0.72, x + 0.06, 0.92, 12, shade(body, 0.85), outline, 3)
+        legs.ellipse(x - 0.1, 0.87, x + 0.1, 0.97, (90, 70, 160), shade((90, 70, 160), 0.6), 3)
+    parts["legs"] = legs.done()
+    for name, (sx, hand) in (("arm-left", (0.27, 0.12)), ("arm-right", (0.73, 0.88))):
+        arm = Canvas(FIGURE_SIZE, FIGURE_SIZE)
+        arm.line([(sx, 0.48), ((sx + hand) / 2, 0.58), (hand, 0.66)], outline, 68)
+        arm.line([(sx, 0.48), ((sx + hand) / 2, 0.58), (hand, 0.66)], body, 56)
+        arm.ellipse(hand - 0.065, 0.6, hand + 0.065, 0.73, (255, 255, 255), outline, 3)
+        parts[name] = arm.done()
+    b = Canvas(FIGURE_SIZE, FIGURE_SIZE)
+    b.ellipse(0.2, 0.12, 0.8, 0.84, body, outline, 4)
+    b.ellipse(0.3, 0.45, 0.7, 0.8, belly)
+    for x in (0.39, 0.61):  # eyes, their shine
+        b.ellipse(x - 0.065, 0.26, x + 0.065, 0.42, (255, 255, 255), outline, 3)
+        b.ellipse(x - 0.035, 0.3, x + 0.035, 0.4, (40, 30, 50))
+        b.ellipse(x - 0.005, 0.31, x + 0.02, 0.335, (255, 255, 255))
+    for x in (0.28, 0.72):  # cheeks
+        b.ellipse(x - 0.045, 0.42, x + 0.045, 0.47, (255, 120, 120, 150))
+    b.draw.arc(b.box(0.41, 0.38, 0.59, 0.5), 20, 160, fill=(120, 40, 40), width=b.px(5))
+    b.polygon([(0.44, 0.14), (0.5, 0.03), (0.56, 0.14)], (255, 90, 120))  # a tuft
+    parts["body"] = b.done()
+    return parts
+
+
+def figure_still(parts, size=256):
+    """The figure at rest, for places that show a still picture."""
+    image = Image.new("RGBA", (FIGURE_SIZE, FIGURE_SIZE), (0, 0, 0, 0))
+    for bone in FIGURE_BONES:
+        image.alpha_composite(parts[bone])
+    return fit(image, size)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -124,7 +404,6 @@ def tone_wav(notes, volume=0.4):
 
 
 def wav_bytes(frames, rate=RATE):
-    import io
     buf = io.BytesIO()
     with wave.open(buf, "wb") as w:
         w.setnchannels(1)
@@ -145,18 +424,22 @@ def streamed_wav(data):
     return wav_bytes(frames[:len(frames) // 2 * 2], rate)
 
 
+_spoken = {}
+
+
 def spoken_wav(text, voice):
-    """The text spoken by espeak-ng; a short tone when espeak-ng is missing."""
-    try:
-        out = subprocess.run(["espeak-ng", "-v", voice, "-s", "140", "--stdout", text], check=True,
-                             capture_output=True).stdout
-        return streamed_wav(out)
-    except (OSError, subprocess.CalledProcessError):
-        return tone_wav([(440, 0.3), (550, 0.3)])
+    """The text spoken by espeak-ng."""
+    if (text, voice) not in _spoken:
+        try:
+            out = subprocess.run(["espeak-ng", "-v", voice, "-s", "140", "--stdout", text], check=True,
+                                 capture_output=True).stdout
+        except (OSError, subprocess.CalledProcessError) as e:
+            raise SystemExit("espeak-ng could not speak %r: %s" % (text, e))
+        _spoken[(text, voice)] = streamed_wav(out)
+    return _spoken[(text, voice)]
 
 
 def wav_length(data):
-    import io
     with wave.open(io.BytesIO(data), "rb") as w:
         return w.getnframes() / float(w.getframerate())
 
@@ -164,30 +447,37 @@ def wav_length(data):
 # ---------------------------------------------------------------------------------------------------------
 # Bundles
 
+OUT = BUNDLES = APP = None
+
+
+def write_file(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def json_bytes(value):
+    return (json.dumps(value, ensure_ascii=False, indent=1) + "\n").encode("utf-8")
+
+
 class Bundle:
     def __init__(self, name):
         self.name = name
         self.dir = os.path.join(BUNDLES, name)
         self.assets = []
         self.videos = []
-        if os.path.isdir(self.dir):
-            shutil.rmtree(self.dir)
-        os.makedirs(self.dir)
 
     def _write(self, path, data):
-        full = os.path.join(self.dir, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "wb") as f:
-            f.write(data)
+        write_file(os.path.join(self.dir, path), data)
         return {"path": path, "size": len(data), "md5": hashlib.md5(data).hexdigest()}
 
     def json(self, name, value):
-        data = (json.dumps(value, ensure_ascii=False, indent=1) + "\n").encode("utf-8")
-        self.assets.append({"name": name, "type": "json", **self._write("data/%s.json" % name, data)})
+        self.assets.append({"name": name, "type": "json", **self._write("data/%s.json" % name, json_bytes(value))})
 
-    def image(self, name, data, ppu=100):
-        self.assets.append({"name": name, "type": "image", **self._write("pictures/%s.png" % name, data),
-                            "pixelsPerUnit": ppu})
+    def image(self, name, picture, units=1.28):
+        """A picture (a Pillow image) that is `units` world units wide."""
+        self.assets.append({"name": name, "type": "image", **self._write("pictures/%s.png" % name, png(picture)),
+                            "pixelsPerUnit": round(picture.width / units, 4)})
 
     def audio(self, name, data):
         self.assets.append({"name": name, "type": "audio", **self._write("sounds/%s.wav" % name, data),
@@ -200,15 +490,22 @@ class Bundle:
         manifest = {"name": self.name, "version": "sample-1", "assets": self.assets}
         if self.videos:
             manifest["videos"] = self.videos
-        with open(os.path.join(self.dir, "manifest.json"), "w", encoding="utf-8") as f:
-            json.dump(manifest, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write_file(os.path.join(self.dir, "manifest.json"), json_bytes(manifest))
+
+
+def word(key):
+    return next(w for w in WORDS if w[0] == key)
+
+
+def word_picture(key):
+    picture = word(key)[3]
+    return picture() if callable(picture) else emoji(picture)
 
 
 def word_assets(bundle, key):
     """Adds a word's picture and its two spoken forms to a bundle; returns their asset names."""
-    _, eng, vi, shape, colour = next(w for w in WORDS if w[0] == key)
-    bundle.image(key, picture(shape, colour), ppu=64)
+    _, eng, vi, _ = word(key)
+    bundle.image(key, word_picture(key), units=2.0)
     bundle.audio(key + "_vl", spoken_wav(vi, "vi"))
     bundle.audio(key + "_eng", spoken_wav(eng, "en"))
     return key, key + "_vl", key + "_eng"
@@ -220,7 +517,7 @@ def library_bundles():
         b = Bundle(name)
         items = []
         for key in keys:
-            _, eng, vi, _, _ = next(w for w in WORDS if w[0] == key)
+            _, eng, vi, _ = word(key)
             image, vl, en = word_assets(b, key)
             sound = ""
             if key in ANIMAL_SOUNDS:
@@ -262,8 +559,8 @@ def data_game(code, params, levels):
 
 
 def card_template_assets(b):
-    b.image("card-back", picture("rect", (70, 110, 200), border=((255, 255, 255, 255), 6)))
-    b.image("card-face", picture("rect", (250, 250, 245), border=((70, 110, 200, 255), 6)))
+    b.image("card-back", card((70, 110, 200), (255, 255, 255), pattern=icon("star", (255, 215, 80), 128)))
+    b.image("card-face", card((255, 253, 245), (70, 110, 200)))
     b.audio("chiaBai", tone_wav([(660, 0.08)]))
     b.audio("MoBai", tone_wav([(520, 0.1), (780, 0.15)]))
     b.audio("UpBai", tone_wav([(780, 0.1), (520, 0.15)]))
@@ -301,11 +598,13 @@ def game_a1z(b):
 @game("INTRO_GAME")
 def game_intro(b):
     backgrounds = []
-    for n, colour in enumerate(((255, 236, 200), (210, 240, 255), (225, 250, 215))):
+    for n, (top, bottom, ground) in enumerate((((255, 226, 180), (255, 246, 225), (150, 210, 110)),
+                                              ((150, 210, 255), (220, 242, 255), (120, 200, 120)),
+                                              ((200, 235, 210), (240, 252, 235), (110, 190, 140)))):
         name = "intro-bg-%d" % (n + 1)
-        b.image(name, picture("rect", colour))
+        b.image(name, scene(top, bottom, ground))
         backgrounds.append(name)
-    b.image("intro-record", picture("circle", (230, 40, 40)))
+    b.image("intro-record", disc((230, 50, 50), picture=icon("mic", (255, 255, 255), 128)))
     prompts = {"ClipPreRecordEng": [], "ClipPreRecordVi": []}
     for field, voice, texts in (("ClipPreRecordEng", "en", ["Now you say it", "Your turn, say the word"]),
                                 ("ClipPreRecordVi", "vi", ["Bây giờ con nói theo nhé", "Đến lượt con rồi"])):
@@ -330,11 +629,12 @@ def appear_sounds(b, prefix):
     return names
 
 
-def backdrops(b, prefix, colours):
+def backdrops(b, prefix, skies):
+    """Backdrops of a game: (sky top, sky bottom, ground) colours each."""
     names = []
-    for n, colour in enumerate(colours):
+    for n, (top, bottom, ground) in enumerate(skies):
         name = "%s-bg-%d" % (prefix, n + 1)
-        b.image(name, picture("rect", colour))
+        b.image(name, scene(top, bottom, ground))
         names.append(name)
     return names
 
@@ -346,37 +646,44 @@ def per_language(b, code, records):
 
 @game("B70")
 def game_b70(b):
-    b.image("b70-cell", picture("rect", (250, 190, 70), border=((200, 120, 30, 255), 8)))
-    b.image("b70-frame", picture("rect", (90, 70, 60)))
+    b.image("b70-cell", card((255, 205, 90), (215, 135, 35)))
+    frame = Canvas(256, 256)
+    frame.rounded(0, 0, 1, 1, 20, (110, 85, 70))
+    b.image("b70-frame", frame.done())
     params = {"cell": "b70-cell", "boardFrame": "b70-frame", "appearSounds": appear_sounds(b, "b70")}
     return data_game("B70", params, per_language(b, "b70", [{"genNum": n} for n in (4, 6, 9, 12)]))
 
 
 @game("B59")
 def game_b59(b):
-    b.image("b59-tv", picture("rect", (60, 60, 70), border=((20, 20, 20, 255), 10)))
-    params = {"backgrounds": backdrops(b, "b59", ((225, 240, 255), (255, 240, 220))), "tv": "b59-tv",
-              "appearSounds": appear_sounds(b, "b59")}
+    b.image("b59-tv", television())
+    params = {"backgrounds": backdrops(b, "b59", (((170, 215, 255), (230, 245, 255), (140, 205, 120)),
+                                                  ((255, 215, 170), (255, 244, 225), (165, 205, 110)))),
+              "tv": "b59-tv", "appearSounds": appear_sounds(b, "b59")}
     keys = ("apple", "ball", "star", "car")
     return data_game("B59", params, per_language(b, "b59", [{"imgNameKey": k} for k in keys]))
 
 
 @game("B60")
 def game_b60(b):
-    b.image("b60-frame", picture("none", (0, 0, 0), border=((60, 110, 200, 255), 10)))
-    b.image("b60-patch", picture("rect", (255, 255, 255)))
-    params = {"backgrounds": backdrops(b, "b60", ((235, 250, 235), (250, 235, 245))), "frame": "b60-frame",
-              "patch": "b60-patch", "appearSounds": appear_sounds(b, "b60")}
+    frame = Canvas(256, 256)
+    frame.rounded(0.01, 0.01, 0.99, 0.99, 18, None, outline=(60, 110, 200), width=20)
+    b.image("b60-frame", frame.done())
+    b.image("b60-patch", Image.new("RGBA", (64, 64), (255, 255, 255, 255)), units=1.28)
+    params = {"backgrounds": backdrops(b, "b60", (((200, 240, 205), (240, 252, 240), (120, 195, 120)),
+                                                  ((250, 215, 235), (253, 240, 248), (150, 200, 130)))),
+              "frame": "b60-frame", "patch": "b60-patch", "appearSounds": appear_sounds(b, "b60")}
     keys = ("flower", "house", "sun")
     return data_game("B60", params, per_language(b, "b60", [{"imgKey": k} for k in keys]))
 
 
 @game("B61")
 def game_b61(b):
-    b.image("b61-bush", picture("dots", (40, 140, 50)))
+    b.image("b61-bush", bush())
     b.audio("b61-rustle", tone_wav([(180, 0.1), (150, 0.1), (200, 0.1), (140, 0.15)], 0.3))
-    params = {"backgrounds": backdrops(b, "b61", ((220, 245, 210), (245, 240, 200))), "bush": "b61-bush",
-              "rustle": "b61-rustle"}
+    params = {"backgrounds": backdrops(b, "b61", (((185, 230, 250), (230, 248, 235), (110, 185, 90)),
+                                                  ((250, 230, 180), (250, 245, 215), (150, 180, 80)))),
+              "bush": "b61-bush", "rustle": "b61-rustle"}
     trios = (("dog", "cat", "bird"), ("cat", "cow", "duck"), ("duck", "dog", "cow"))
     records = [{"answerNameKey": a, "wrongAnswer1": w1, "wrongAnswer2": w2} for a, w1, w2 in trios]
     return data_game("B61", params, per_language(b, "b61", records))
@@ -396,31 +703,25 @@ def game_bundles(only=None):
 # What ships with the app
 
 def app_files(blocks):
-    os.makedirs(APP, exist_ok=True)
-    with open(os.path.join(APP, "library-index.json"), "w", encoding="utf-8") as f:
-        json.dump({"blocks": blocks}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_file(os.path.join(APP, "library-index.json"), json_bytes({"blocks": blocks}))
     sounds = os.path.join(APP, "sounds")
-    os.makedirs(sounds, exist_ok=True)
     tones = {"correct-1": [(660, 0.1), (880, 0.2)], "correct-2": [(700, 0.1), (990, 0.2)],
              "incorrect-1": [(300, 0.15), (220, 0.25)], "incorrect-2": [(260, 0.3)],
              "music-game": [(392, 0.4), (440, 0.4), (494, 0.4), (523, 0.8)] * 4,
              "music-menu": [(523, 0.4), (494, 0.4), (440, 0.4), (392, 0.8)] * 4,
              "splash": [(523, 0.15), (659, 0.15), (784, 0.3)]}
     for name, notes in tones.items():
-        with open(os.path.join(sounds, name + ".wav"), "wb") as f:
-            f.write(tone_wav(notes, 0.25 if name.startswith("music") else 0.4))
+        write_file(os.path.join(sounds, name + ".wav"), tone_wav(notes, 0.25 if name.startswith("music") else 0.4))
     voices = {"wrong-vi": ("vi", "Chưa đúng rồi, con thử lại nhé"), "wrong-eng": ("en", "Oops, try again"),
               "idle-vi": ("vi", "Con ơi, chơi tiếp nào"), "idle-eng": ("en", "Let's keep playing"),
               "cheer-vi": ("vi", "Giỏi quá"), "cheer-eng": ("en", "Well done")}
     for name, (voice, text) in voices.items():
-        with open(os.path.join(sounds, name + ".wav"), "wb") as f:
-            f.write(spoken_wav(text, voice))
+        write_file(os.path.join(sounds, name + ".wav"), spoken_wav(text, voice))
+    write_file(os.path.join(OUT, "CREDITS.txt"), CREDITS.encode("utf-8"))
 
 
 def lesson_sets():
     lessons = os.path.join(APP, "lessons")
-    os.makedirs(lessons, exist_ok=True)
     games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("B59", 1), ("B60", 1), ("B61", 1), ("B70", 1),
              ("A1", 2), ("A1Z", 2), ("B59", 2), ("B60", 2), ("B61", 2), ("B70", 2), ("A1", 3), ("A1Z", 3),
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
@@ -434,48 +735,125 @@ def lesson_sets():
                 entries.append({"name": "Lesson %d" % (n + 1), "banner": "",
                                 "lessonList": [{"gameType": a[0], "level": a[1], "staticPos": False},
                                                {"gameType": b[0], "level": b[1], "staticPos": False}]})
-            path = os.path.join(lessons, "age%d-%s.json" % (age, lang))
-            with open(path, "w", encoding="utf-8") as f:
-                json.dump({"name": "age%d-%s" % (age, lang), "label": "Age %d" % age, "img": "",
-                           "lessonList": entries}, f, ensure_ascii=False, indent=1)
-                f.write("\n")
+            write_file(os.path.join(lessons, "age%d-%s.json" % (age, lang)),
+                       json_bytes({"name": "age%d-%s" % (age, lang), "label": "Age %d" % age, "img": "",
+                                   "lessonList": entries}))
 
 
-def menu_pictures():
-    """Pictures of the menu screens and the lesson map; the menu draws plain rectangles for any left out."""
-    menu = os.path.join(APP, "menu")
-    os.makedirs(menu, exist_ok=True)
-    violet, pale = (178, 1, 222), (200, 170, 215)
+def menu_pictures(figure):
+    """Pictures of the menu screens, the lesson map, the first run and the rewards; the menu draws plain
+    rectangles for any left out."""
+    violet, pale, white = (178, 1, 222), (200, 170, 215), (255, 255, 255)
+    orange, green = (250, 140, 40), (60, 180, 75)
     pictures = {
-        "point-locked": ("circle", (170, 170, 170)), "point-open": ("circle", (255, 160, 40)),
-        "point-chosen": ("ring", (255, 255, 255)), "star": ("star", (255, 215, 0)),
-        "ship": ("crescent", (200, 60, 60)), "map-end": ("triangle", (60, 160, 60)),
-        "planet-0": ("circle", (150, 110, 220)), "planet-1": ("diamond", (90, 200, 160)),
-        "planet-2": ("star", (250, 130, 170)), "planet-3": ("dots", (110, 160, 240)),
-        "btn-play": ("circle", (60, 180, 75)), "btn-album": ("square", (250, 140, 40)),
-        "btn-back": ("diamond", (250, 140, 40)), "bar-pointer": ("triangle", violet),
+        "point-locked": locked(disc((170, 170, 175))), "point-open": disc((255, 160, 40)),
+        "point-chosen": ring((255, 255, 255, 230)), "star": emoji("\u2B50", 128, 0),
+        "ship": emoji("\U0001F680", 256, 0), "map-end": emoji("\U0001F3C1", 256, 0),
+        "planet-0": emoji("\U0001FA90", 256, 0), "planet-1": emoji("\U0001F30D", 256, 0),
+        "planet-2": emoji("\U0001F315", 256, 0), "planet-3": emoji("\U0001F31F", 256, 0),
+        "map-road": road(), "counter": counter(), "dropdown": panel(260, 64, (255, 255, 255), (200, 170, 215)),
+        "btn-play": pill(green, picture=icon("play", white, 128)),
+        "btn-album": disc(orange, picture=icon("album", white, 128)),
+        "btn-back": disc(orange, picture=icon("back", white, 128)), "bar-pointer": triangle(violet),
         # Rewards, the sticker album, the first-run pickers and the popups.
-        "reward-figure": ("dots", (90, 190, 200)), "sticker-default": ("star", (255, 190, 30)),
-        "btn-close": ("ring", (230, 70, 70)), "panel": ("rect", (255, 250, 235)),
-        "cloud": ("cloud", (255, 255, 255)), "age-pointer": ("triangle", violet),
-        "btn-next": ("diamond", (60, 180, 75)), "boy": ("circle", (90, 150, 240)),
-        "girl": ("circle", (240, 120, 170)), "mark": ("ring", (60, 180, 75)),
-        "lang-eng": ("square", (60, 90, 200)), "lang-vi": ("star", (220, 40, 40)),
+        "reward-figure": figure_still(figure), "sticker-default": emoji("\U0001F31F", 256, 0),
+        "btn-close": disc((230, 70, 70), picture=icon("close", white, 128)), "panel": panel(),
+        "cloud": cloud(), "age-pointer": triangle(violet),
+        "btn-next": pill(green, 220, 110, icon("next", white, 128), picture_at=0.89, picture_size=0.36),
+        "boy": emoji("\U0001F466"), "girl": emoji("\U0001F467"), "mark": ring((60, 180, 75)),
+        "lang-eng": emoji("\U0001F1EC\U0001F1E7", 320, 0.02), "lang-vi": emoji("\U0001F1FB\U0001F1F3", 320, 0.02),
     }
-    for name, shape in (("home", "house"), ("library", "square"), ("more", "diamond"), ("settings", "star"),
-                        ("account", "circle"), ("profile", "dots")):
-        pictures["bar-" + name] = (shape, pale)
-        pictures["bar-%s-on" % name] = (shape, violet)
-    for name, (shape, colour) in pictures.items():
-        with open(os.path.join(menu, name + ".png"), "wb") as f:
-            f.write(picture(shape, colour))
+    for name in ("home", "library", "more", "settings", "account", "profile"):
+        pictures["bar-" + name] = icon(name, pale, 128)
+        pictures["bar-%s-on" % name] = icon(name, violet, 128)
+    for name, image in pictures.items():
+        write_file(os.path.join(APP, "menu", name + ".png"), png(image))
 
 
-if __name__ == "__main__":
-    os.makedirs(BUNDLES, exist_ok=True)
+# The congratulation's animations (each a backdrop and a sound) and what decorates each backdrop's edges.
+CONGRATULATIONS = {
+    "congrats_stars": (((40, 40, 120), (110, 80, 190)), ["\u2B50", "\U0001F31F", "\u2728"],
+                       [(523, 0.15), (659, 0.15), (784, 0.15), (1047, 0.5)]),
+    "congrats_balloons": (((150, 215, 255), (230, 245, 255)), ["\U0001F388", "\U0001F388", "\U0001F381"],
+                          [(392, 0.15), (523, 0.15), (659, 0.15), (784, 0.5)]),
+    "congrats_confetti": (((255, 220, 150), (255, 245, 220)), ["\U0001F389", "\U0001F38A", "\u2728"],
+                          [(659, 0.12), (784, 0.12), (880, 0.12), (1047, 0.5)]),
+}
+
+
+def congratulation_files():
+    """Backdrops keep the middle free for the figure: their pictures sit along the edges."""
+    w, h = 640, 360
+    spots = [(0.08, 0.15), (0.2, 0.8), (0.1, 0.5), (0.92, 0.2), (0.8, 0.85), (0.9, 0.55), (0.3, 0.1),
+             (0.7, 0.1), (0.28, 0.9), (0.72, 0.92)]
+    for name, ((top, bottom), pictures, notes) in CONGRATULATIONS.items():
+        c = Canvas(w, h)
+        c.gradient(top, bottom)
+        image = c.done()
+        for n, (x, y) in enumerate(spots):
+            picture = emoji(pictures[n % len(pictures)], 64 + 16 * (n % 3), 0)
+            image.alpha_composite(picture, (round(x * w - picture.width / 2), round(y * h - picture.height / 2)))
+        write_file(os.path.join(APP, "congrats", name + ".png"), png(image))
+        write_file(os.path.join(APP, "sounds", name + ".wav"), tone_wav(notes, 0.35))
+
+
+def figure_pictures(parts):
+    for bone in FIGURE_BONES:
+        write_file(os.path.join(APP, "figures", bone + ".png"), png(parts[bone]))
+
+
+def make(out):
+    global OUT, BUNDLES, APP
+    OUT, BUNDLES, APP = out, os.path.join(out, "uploads", "kibo-test", "Android"), os.path.join(out, "app")
     blocks = library_bundles()
     game_bundles()
     app_files(blocks)
     lesson_sets()
-    menu_pictures()
-    print("content written to", OUT)
+    parts = figure_parts()
+    figure_pictures(parts)
+    menu_pictures(parts)
+    congratulation_files()
+
+
+def files_below(root):
+    found = set()
+    for d, _, names in os.walk(root):
+        for n in names:
+            found.add(os.path.relpath(os.path.join(d, n), root).replace(os.sep, "/"))
+    return found - HAND_WRITTEN
+
+
+def main(argv):
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    target = args[0] if args else "content"
+    with tempfile.TemporaryDirectory() as tmp:
+        make(tmp)
+        made, there = files_below(tmp), files_below(target)
+        if check:
+            stale = sorted(p for p in made & there
+                           if not filecmp.cmp(os.path.join(tmp, p), os.path.join(target, p), shallow=False))
+            problems = (["differs: " + p for p in stale] + ["missing: " + p for p in sorted(made - there)] +
+                        ["not made by the script: " + p for p in sorted(there - made)])
+            for line in problems:
+                print(line)
+            if problems:
+                print("%s is not what tools/make_content.py makes; run it and commit the result" % target)
+                return 1
+            print("%s: %d files, as tools/make_content.py makes them" % (target, len(made)))
+            return 0
+        for p in sorted(there - made):
+            os.remove(os.path.join(target, p))
+        for p in sorted(made):
+            dest = os.path.join(target, p)
+            os.makedirs(os.path.dirname(dest), exist_ok=True)
+            shutil.copyfile(os.path.join(tmp, p), dest)
+        for d, _, _ in os.walk(target, topdown=False):
+            if d != target and not os.listdir(d):
+                os.rmdir(d)
+    print("content written to", target)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
