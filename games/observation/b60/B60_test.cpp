@@ -145,7 +145,7 @@ TEST(B60, AWrongTapPulsesAndReopensTheFrames) {
     EXPECT_FALSE(run.game()->answerIsAble);
     run.h->tap(run.frameWith(true));
     EXPECT_EQ(run.h->soundCount(GameHarness::kCorrectSound), 0) << "taps are locked during the pulse";
-    ASSERT_TRUE(run.h->runUntil([&] { return run.game()->answerIsAble; }, 3));
+    ASSERT_TRUE(run.h->runUntil([&] { return run.game()->answerIsAble.isOpen(); }, 3));
     EXPECT_FALSE(wrong->getComponent<AnswerRing>()->isShown());
     EXPECT_EQ(wrong->findChild("khung")->transform().localPosition().x, 0.0f) << "a wrong frame stays home";
 }

@@ -53,7 +53,9 @@ std::shared_ptr<engine::GameObject> buildB70Template(const engine::Json& params,
     for (int i = 1; i <= 3; ++i) {
         engine::GameObject* piece = root->createChild("Piece" + std::to_string(i));
         piece->addComponent<engine::BoxCollider>(engine::Vec2{0, 0});
-        piece->addComponent<B70Answer>()->controller = controller;
+        auto* answer = piece->addComponent<B70Answer>();
+        answer->controller = controller;
+        answer->namedTarget = board;
         controller->answers.emplace_back(piece);
     }
 
