@@ -49,9 +49,4 @@ std::shared_ptr<engine::GameObject> buildB59Template(const engine::Json& params,
     return root;
 }
 
-void registerB59(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B59, GameRegistry::TemplateBuilder(buildB59Template),
-                 GameRegistry::levelReader<B59Level>());
-}
-
 } // namespace kibo

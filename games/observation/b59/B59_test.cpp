@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/games/AnswerRing.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/observation/b59/B59Answer.h"
 #include "games/observation/b59/B59GameController.h"
 #include "games/observation/b59/B59Template.h"
@@ -31,7 +32,7 @@ engine::Json levelsOf(std::initializer_list<const char*> keys) {
 
 GameHarnessOptions optionsFor(double intro = 0) {
     GameHarnessOptions o;
-    o.games = registerB59;
+    o.games = registerGames({GAME_TYPE::B59});
     o.introLength = intro;
     o.templateParams = {
         {"backgrounds", {"b59-bg-1", "b59-bg-2"}}, {"tv", "b59-tv"}, {"appearSounds", {kAppear}}};
@@ -231,7 +232,6 @@ TEST(B59, ALevelThatCannotBePlayedReportsReadyOnceAndEndsAtSetupGame) {
     }
 }
 
-KIBO_REGISTERED_GAMES_TEST(B59Table, registerB59);
 
 } // namespace
 } // namespace kibo

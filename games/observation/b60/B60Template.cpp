@@ -83,9 +83,4 @@ std::shared_ptr<engine::GameObject> buildB60Template(const engine::Json& params,
     return root;
 }
 
-void registerB60(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B60, GameRegistry::TemplateBuilder(buildB60Template),
-                 GameRegistry::levelReader<B60Level>());
-}
-
 } // namespace kibo

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/games/AnswerRing.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/observation/b60/B60Answer.h"
 #include "games/observation/b60/B60GameController.h"
 #include "games/observation/b60/B60Template.h"
@@ -26,7 +27,7 @@ struct B60Run {
     explicit B60Run(Lang lang = Lang::VI, uint64_t seed = 12345) {
         set = {{"data", {{{"imgKey", "apple"}}, {{"imgKey", "ghost"}}}}};
         GameHarnessOptions o;
-        o.games = registerB60;
+        o.games = registerGames({GAME_TYPE::B60});
         o.lang = lang;
         o.seed = seed;
         o.templateParams = {{"backgrounds", {"b60-bg"}},
@@ -159,7 +160,6 @@ TEST(B60, AMissingPictureEndsTheLevelAtSetupGame) {
     EXPECT_EQ(run.h->soundCount(kAppear), 0);
 }
 
-KIBO_REGISTERED_GAMES_TEST(B60Table, registerB60);
 
 } // namespace
 } // namespace kibo

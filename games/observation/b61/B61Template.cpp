@@ -66,9 +66,4 @@ std::shared_ptr<engine::GameObject> buildB61Template(const engine::Json& params,
     return root;
 }
 
-void registerB61(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B61, GameRegistry::TemplateBuilder(buildB61Template),
-                 GameRegistry::levelReader<B61Level>());
-}
-
 } // namespace kibo

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/games/AnswerRing.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/observation/b61/B61Answer.h"
 #include "games/observation/b61/B61GameController.h"
 #include "games/observation/b61/B61Template.h"
@@ -31,7 +32,7 @@ struct B61Run {
                 {{{"answerNameKey", "dog"}, {"wrongAnswer1", "cat"}, {"wrongAnswer2", "bird"}},
                  {{"answerNameKey", "dog"}, {"wrongAnswer1", "ghost"}, {"wrongAnswer2", "bird"}}}}};
         GameHarnessOptions o;
-        o.games = registerB61;
+        o.games = registerGames({GAME_TYPE::B61});
         o.lang = lang;
         o.seed = seed;
         o.templateParams = {{"backgrounds", {"b61-bg"}}, {"bush", "b61-bush"}, {"rustle", kRustle}};
@@ -190,7 +191,6 @@ TEST(B61, AnAnimalWithoutASoundLeavesTheBushesAndTheIdleReplaysSilent) {
     EXPECT_TRUE(run.h->runUntilDone(8));
 }
 
-KIBO_REGISTERED_GAMES_TEST(B61Table, registerB61);
 
 } // namespace
 } // namespace kibo

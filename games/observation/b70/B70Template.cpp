@@ -71,9 +71,4 @@ std::shared_ptr<engine::GameObject> buildB70Template(const engine::Json& params,
     return root;
 }
 
-void registerB70(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B70, GameRegistry::TemplateBuilder(buildB70Template),
-                 GameRegistry::levelReader<B70Level>());
-}
-
 } // namespace kibo
