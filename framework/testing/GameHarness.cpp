@@ -115,22 +115,29 @@ void GameHarness::addLibraryItem(const FakeLibraryItem& item) {
     j["VIName"] = item.VIName.empty() ? item.key : item.VIName;
     j["EngName"] = item.EngName.empty() ? item.key : item.EngName;
     const std::string base = "item" + std::to_string(libraryKeys_.size()) + "_";
+    auto named = [&](const std::string& given, const std::string& own) {
+        return given.empty() ? base + own : given;
+    };
+    // An asset named by an earlier item is shared, not made again.
+    auto isNew = [&](const std::string& asset) { return libraryAssets_.insert(asset).second; };
     if (item.image) {
-        libraryBundle_.image(base + "image", kPictureSize, kPictureSize);
-        j["image"] = base + "image";
+        const std::string asset = named(item.imageName, "image");
+        if (isNew(asset)) libraryBundle_.image(asset, kPictureSize, kPictureSize);
+        j["image"] = asset;
     }
     auto clip = [&](const char* field, double seconds, const std::string& asset) {
         if (seconds <= 0) return;
-        libraryBundle_.audio(asset, seconds);
+        if (isNew(asset)) libraryBundle_.audio(asset, seconds);
         j[field] = asset;
     };
-    clip("wordSoundVI", item.wordSoundVI, base + "vi");
-    clip("wordSoundEng", item.wordSoundEng, base + "eng");
-    clip("objectSound", item.objectSound, base + "object");
+    clip("wordSoundVI", item.wordSoundVI, named(item.wordSoundVIName, "vi"));
+    clip("wordSoundEng", item.wordSoundEng, named(item.wordSoundEngName, "eng"));
+    clip("objectSound", item.objectSound, named(item.objectSoundName, "object"));
     engine::Json order = engine::Json::array();
     for (size_t i = 0; i < item.listSoundByOrder.size(); ++i) {
-        std::string asset = base + "part" + std::to_string(i);
-        libraryBundle_.audio(asset, item.listSoundByOrder[i]);
+        const std::string asset =
+            named(i < item.listSoundNames.size() ? item.listSoundNames[i] : "", "part" + std::to_string(i));
+        if (isNew(asset)) libraryBundle_.audio(asset, item.listSoundByOrder[i]);
         order.push_back(asset);
     }
     if (!order.empty()) j["listSoundByOrder"] = order;
@@ -342,7 +349,8 @@ std::vector<std::string> GameHarness::contractViolations() const {
     if (ready > 1)
         out.push_back("DownloadDataDone was called " + std::to_string(ready) + " times; once is the rule");
     bool readySeen = false, setupSeen = false;
-    int ends = 0;
+    int ends = 0, deferred = 0, honoured = 0;
+    bool honouredLate = false;
     for (const auto& c : calls_) {
         switch (c.kind) {
         case ContractCall::Kind::SetupVideos:
@@ -362,13 +370,21 @@ std::vector<std::string> GameHarness::contractViolations() const {
             setupSeen = true;
             break;
         case ContractCall::Kind::DoneGame:
-            if (c.outcome == DoneGameOutcome::Honoured) break; // the runner's, not the game's
+            if (c.outcome == DoneGameOutcome::Honoured) { // the runner's, not the game's
+                ++honoured;
+                honouredLate = honouredLate || c.time != setupGameAt();
+                break;
+            }
             if (c.index != KiboGameManager::kGameWon) {
                 out.push_back("DoneGame with index " + std::to_string(c.index) + "; games pass -20");
                 break;
             }
             ++ends;
-            if (!setupSeen) out.push_back("DoneGame came before SetupGame");
+            // An end during the intro is fine when the runner keeps it for SetupGame (checked below).
+            if (c.outcome == DoneGameOutcome::Deferred)
+                ++deferred;
+            else if (!setupSeen)
+                out.push_back("DoneGame came before SetupGame");
             if (!c.cheer && type_ != GAME_TYPE::INTRO_GAME)
                 out.push_back("DoneGame(-20, false); only the intro game passes false");
             break;
@@ -377,6 +393,10 @@ std::vector<std::string> GameHarness::contractViolations() const {
         }
     }
     if (ends > 1) out.push_back("DoneGame was called " + std::to_string(ends) + " times; once is the rule");
+    if (deferred > 0 && setupSeen && honoured != 1)
+        out.push_back("the end made before SetupGame was honoured " + std::to_string(honoured) +
+                      " times after it; once is the rule");
+    if (honouredLate) out.push_back("the end made before SetupGame was not honoured right after it");
     return out;
 }
 

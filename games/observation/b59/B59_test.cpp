@@ -188,7 +188,7 @@ TEST(B59, AWrongTapPulsesRedTwiceLockingTapsThenTheRightTapEndsTheLevelTwoSecond
 }
 
 TEST(B59, ARightTapDuringTheIntroEndsTheLevelOnceRightAfterSetupGame) {
-    B59Run run(/*intro=*/8, /*check=*/false);
+    B59Run run(/*intro=*/8);
     ASSERT_TRUE(run.h->create(1));
     ASSERT_TRUE(run.h->runUntil([&] { return run.game()->isBoardBuilt(); }, 5));
     run.h->advance(3);
@@ -202,7 +202,7 @@ TEST(B59, ARightTapDuringTheIntroEndsTheLevelOnceRightAfterSetupGame) {
     for (const ContractCall& c : run.h->calls())
         ends += c.kind == ContractCall::Kind::DoneGame && c.outcome != DoneGameOutcome::Ignored;
     EXPECT_EQ(ends, 2) << "the game's one early report and the runner's honouring of it";
-    EXPECT_EQ(run.h->contractViolations(), std::vector<std::string>{"DoneGame came before SetupGame"});
+    EXPECT_EQ(run.h->contractViolations(), std::vector<std::string>{});
 }
 
 TEST(B59, ALevelThatCannotBePlayedReportsReadyOnceAndEndsAtSetupGame) {
@@ -231,7 +231,6 @@ TEST(B59, ALevelThatCannotBePlayedReportsReadyOnceAndEndsAtSetupGame) {
         }
     }
 }
-
 
 } // namespace
 } // namespace kibo
