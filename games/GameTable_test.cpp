@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/testing/GameHarness.h"
+#include "framework/testing/ShippedContent.h"
 
 KIBO_REGISTERED_GAMES_TEST(AllGames, kibo::registerAllGames);
 
@@ -21,21 +22,10 @@ namespace kibo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::kShippedBundles;
+using testing::shippedBundleName;
 
-constexpr const char* kShippedBundles = "content/uploads/kibo-test/Android";
 constexpr const char* kContentScript = "tools/make_content.py";
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-// The shipped bundle of a game: "g-" and its code in lower case ("g-intro" for the intro game).
-std::string bundleName(GAME_TYPE code) {
-    return code == GAME_TYPE::INTRO_GAME ? "g-intro" : "g-" + lower(gameTypeName(code));
-}
 
 // Codes of the games the content script makes (its `@game("CODE")` functions).
 std::set<std::string> contentScriptCodes() {
@@ -61,11 +51,11 @@ std::vector<std::string> catalogueFaults(const std::vector<GameRow>& rows) {
         const std::string code(gameTypeName(r.code));
         codes.insert(code);
         directories.insert(std::string(r.directory));
-        bundles.insert(bundleName(r.code));
+        bundles.insert(shippedBundleName(r.code));
         if (!fs::is_directory(r.directory))
             faults.push_back(code + ": its directory " + std::string(r.directory) + " is missing");
-        if (!fs::is_directory(fs::path(kShippedBundles) / bundleName(r.code)))
-            faults.push_back(code + " has no shipped bundle " + bundleName(r.code));
+        if (!fs::is_directory(fs::path(kShippedBundles) / shippedBundleName(r.code)))
+            faults.push_back(code + " has no shipped bundle " + shippedBundleName(r.code));
         if (!scripted.count(code)) faults.push_back(code + " is not made by " + kContentScript);
     }
     for (const auto& series : fs::directory_iterator("games")) {
@@ -104,6 +94,27 @@ TEST(GameCatalogue, ARowWithoutItsBundleOrDirectoryFailsByName) {
     const std::string lost(gameTypeName(gameTable().back().code));
     EXPECT_FALSE(catalogueFaults(rows).empty()) << lost << " left out of the table goes unnoticed";
 }
+
+class EarlyInput : public ::testing::TestWithParam<GAME_TYPE> {};
+
+// Every game of the table, from its shipped content: taps and drags during the intro do no harm.
+TEST_P(EarlyInput, TapsAndDragsBeforeSetupGameNeitherCrashNorEndTwice) {
+    const std::optional<engine::Json> dataGame = testing::shippedDataGame(GetParam());
+    ASSERT_TRUE(dataGame) << gameTypeName(GetParam()) << " has no shipped DataGame";
+    testing::expectTakesEarlyInput(GetParam(), registerAllGames, *dataGame, testing::shippedLibraryKeys());
+}
+
+std::vector<GAME_TYPE> tableCodes() {
+    std::vector<GAME_TYPE> codes;
+    for (const GameRow& r : gameTable())
+        codes.push_back(r.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EarlyInput, ::testing::ValuesIn(tableCodes()),
+                         [](const ::testing::TestParamInfo<GAME_TYPE>& info) {
+                             return std::string(gameTypeName(info.param));
+                         });
 
 TEST(GameCatalogue, ACodeWithTwoRowsFailsTheStart) {
     std::vector<GameRow> rows = gameTable();

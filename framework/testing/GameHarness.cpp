@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/testing/Pointer.h"
 #include "engine/video/LocalVideoPlayer.h"
 #include "framework/content/ContentReader.h"
@@ -33,6 +34,12 @@ constexpr double kPromptSeconds = 2.0;
 constexpr int kBeyondEveryLevelSet = 1000;
 // A game beyond its level set ends within this many seconds of SetupGame.
 constexpr double kBeyondSetEndSeconds = 1.0;
+// The early-input sweep: the intro's length, the pause between sweeps, the longest wait for SetupGame, and
+// the step of each drag.
+constexpr double kEarlyInputIntroSeconds = 6;
+constexpr double kEarlySweepPauseSeconds = 0.4;
+constexpr double kEarlyInputLimitSeconds = 30;
+constexpr float kEarlyDragStep = 1.2f;
 
 engine::Json parseOrFail(std::string_view text) {
     std::string error;
@@ -409,6 +416,49 @@ void expectEndsBeyondItsSet(GAME_TYPE type, const GameRegistration& games) {
     EXPECT_LE(h.doneTime(), kBeyondSetEndSeconds) << gameTypeName(type) << " ended late beyond its level set";
     EXPECT_TRUE(h.runUntilCongratDone()) << gameTypeName(type);
     EXPECT_TRUE(h.overlayBalanced()) << gameTypeName(type);
+}
+
+void touchEveryCollider(GameHarness& h) {
+    engine::GameObject* root = h.root();
+    if (!root) return;
+    std::vector<engine::Vec3> points;
+    for (const engine::Collider* c : root->getComponentsInChildren<engine::Collider>()) {
+        const engine::Rect r = c->worldBounds();
+        if (r.width > 0 && r.height > 0) points.push_back({r.x + r.width / 2, r.y + r.height / 2, 0});
+    }
+    for (const engine::Vec3& p : points) {
+        h.tapAt(p);
+        h.press(p);
+        h.moveTo(p + engine::Vec3{kEarlyDragStep, kEarlyDragStep, 0});
+        h.moveTo(p + engine::Vec3{2 * kEarlyDragStep, -kEarlyDragStep, 0});
+        h.release(p + engine::Vec3{2 * kEarlyDragStep, -kEarlyDragStep, 0});
+    }
+}
+
+void expectTakesEarlyInput(GAME_TYPE type, const GameRegistration& games, const engine::Json& dataGame,
+                           const std::vector<std::string>& libraryKeys) {
+    GameHarnessOptions options;
+    options.games = games;
+    options.introLength = kEarlyInputIntroSeconds;
+    if (const engine::Json* params = engine::findMember(dataGame, "templateParams"))
+        options.templateParams = *params;
+    GameHarness h(type, dataGame, options);
+    h.addLibraryItems(libraryKeys);
+    ASSERT_TRUE(h.create(1)) << gameTypeName(type);
+    int sweeps = 0;
+    while (!h.isSetUp() && h.now() < kEarlyInputLimitSeconds) {
+        touchEveryCollider(h);
+        h.advance(kEarlySweepPauseSeconds);
+        ++sweeps;
+    }
+    ASSERT_TRUE(h.isSetUp()) << gameTypeName(type) << " was never set up";
+    EXPECT_GT(sweeps, 1) << gameTypeName(type) << ": no sweep came between the ready report and SetupGame";
+    touchEveryCollider(h);
+    h.advance(1);
+    int ends = 0;
+    for (const ContractCall& c : h.calls())
+        ends += c.kind == ContractCall::Kind::DoneGame && c.outcome != DoneGameOutcome::Honoured;
+    EXPECT_LE(ends, 1) << gameTypeName(type) << " ended more than once";
 }
 
 std::vector<GAME_TYPE> registeredGameTypes(const GameRegistration& games) {

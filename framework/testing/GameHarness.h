@@ -225,6 +225,13 @@ private:
 // Build `type` with an empty level set, play it at level 1000 and expect it to end at SetupGame with the
 // contract kept (the test every registered game passes).
 void expectEndsBeyondItsSet(GAME_TYPE type, const GameRegistration& games);
+// Build `type` from `dataGame` (its template parameters and level sets) with the library keys served, with
+// an intro of some seconds, and tap and drag every collider of the game again and again until SetupGame:
+// nothing may crash, and an end made meanwhile is honoured once right after SetupGame (the contract kept).
+void expectTakesEarlyInput(GAME_TYPE type, const GameRegistration& games, const engine::Json& dataGame,
+                           const std::vector<std::string>& libraryKeys);
+// Tap, then drag away, every collider of the game's tree that has an area.
+void touchEveryCollider(GameHarness& h);
 // The codes a registration function registers, in code order.
 std::vector<GAME_TYPE> registeredGameTypes(const GameRegistration& games);
 
