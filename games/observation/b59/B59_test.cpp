@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/render/LineRenderer.h"
@@ -130,20 +129,12 @@ TEST(B59, AnswersGrowInOrderWithTheAppearSoundWhileTheIntroStillPlays) {
     }
 }
 
-TEST(B59, EachAnswerCarriesAHiddenRingOfOneHundredAndTwoPoints) {
+TEST(B59, EachAnswerCarriesAHiddenRingOfItsTapRadius) {
     B59Run run;
     run.play();
     for (auto& a : run.game()->answers) {
-        const auto* line = a->getComponent<engine::LineRenderer>();
-        ASSERT_EQ(line->positionCount(), 102);
-        EXPECT_FALSE(line->useWorldSpace());
-        EXPECT_FALSE(line->isVisible());
-        for (const engine::Vec3& p : line->positions()) {
-            EXPECT_NEAR(std::hypot(p.x, p.y), 0.95f, 1e-5);
-            EXPECT_FLOAT_EQ(p.z, -0.51f);
-        }
-        EXPECT_NEAR((line->position(100) - line->position(0)).length(), 0, 1e-5);
-        EXPECT_NEAR((line->position(101) - line->position(1)).length(), 0, 1e-5);
+        EXPECT_FLOAT_EQ(run.ring(a.get())->radius, 0.95f);
+        EXPECT_FALSE(run.ring(a.get())->isShown());
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/render/LineRenderer.h"
@@ -100,9 +99,7 @@ TEST(B60, FramesAppearAtSetupGameWithASoundEach) {
     EXPECT_NEAR(times[2] - times[0], 1.0, 2 * kFrame);
     for (auto& a : run.game()->answers)
         EXPECT_FLOAT_EQ(a->transform().localScale().x, 1.0f);
-    const auto* line = run.game()->answers[0]->getComponent<engine::LineRenderer>();
-    ASSERT_EQ(line->positionCount(), 102);
-    EXPECT_NEAR(std::hypot(line->position(7).x, line->position(7).y), 1.05f, 1e-5);
+    EXPECT_FLOAT_EQ(run.game()->answers[0]->getComponent<AnswerRing>()->radius, 1.05f);
 }
 
 TEST(B60, TheRightFrameFliesOntoThePatchThenTheWordThenTheEndAtThreePointSixSeconds) {

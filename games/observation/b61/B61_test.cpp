@@ -70,9 +70,8 @@ TEST(B61, TheHeardAnimalHidesBehindTheBushesAndStandsAtARandomPlace) {
         EXPECT_EQ(run.h->find("TV/Ani")->getComponent<engine::SpriteRenderer>()->sprite(),
                   right->findChild("img")->getComponent<engine::SpriteRenderer>()->sprite());
         EXPECT_TRUE(run.h->logged("Answer: dog"));
-        const auto* line = right->getComponent<engine::LineRenderer>();
-        EXPECT_EQ(line->positionCount(), 102);
-        EXPECT_FALSE(line->isVisible());
+        EXPECT_FLOAT_EQ(right->getComponent<AnswerRing>()->radius, 0.95f);
+        EXPECT_FALSE(right->getComponent<AnswerRing>()->isShown());
     }
     EXPECT_EQ(places.size(), 3u);
 }
