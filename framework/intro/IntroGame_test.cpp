@@ -180,5 +180,4 @@ TEST(IntroGame, ALevelBeyondTheSetOrAMissingWordEndsAtSetupGame) {
 } // namespace
 } // namespace kibo
 
-namespace kibo {
-} // namespace kibo
+namespace kibo {} // namespace kibo

@@ -307,5 +307,4 @@ TEST(CardMemory, LevelsThatCannotBePlayedEndAtSetupGame) {
 } // namespace
 } // namespace kibo
 
-namespace kibo {
-} // namespace kibo
+namespace kibo {} // namespace kibo

@@ -157,6 +157,5 @@ TEST(B60, AMissingPictureEndsTheLevelAtSetupGame) {
     EXPECT_EQ(run.h->soundCount(kAppear), 0);
 }
 
-
 } // namespace
 } // namespace kibo

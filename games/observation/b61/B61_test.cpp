@@ -190,6 +190,5 @@ TEST(B61, AnAnimalWithoutASoundLeavesTheBushesAndTheIdleReplaysSilent) {
     EXPECT_TRUE(run.h->runUntilDone(8));
 }
 
-
 } // namespace
 } // namespace kibo

@@ -268,6 +268,5 @@ TEST(B70, ALevelBeyondTheSetPlaysRecordZerosVideosAndEndsAtSetupGame) {
     EXPECT_TRUE(holeCells(run.board()).empty());
 }
 
-
 } // namespace
 } // namespace kibo
