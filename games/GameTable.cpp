@@ -1,15 +1,24 @@
 #include "games/GameTable.h"
 
-#include "framework/content/GameRegistry.h"
-// Each game's registration function, by series.
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
 // framework
+#include "framework/intro/IntroGameLevel.h"
 #include "framework/intro/IntroGameTemplate.h"
 // memory
+#include "games/memory/a1/A1Level.h"
 #include "games/memory/a1/A1Template.h"
 // observation
+#include "games/observation/b59/B59Level.h"
 #include "games/observation/b59/B59Template.h"
+#include "games/observation/b60/B60Level.h"
 #include "games/observation/b60/B60Template.h"
+#include "games/observation/b61/B61Level.h"
 #include "games/observation/b61/B61Template.h"
+#include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
 // math
@@ -17,21 +26,57 @@
 // literacy
 
 namespace kibo {
+namespace {
+template <class Level>
+GameRow row(GAME_TYPE code, std::string_view directory, GameRegistry::TemplateBuilder build) {
+    return {code, directory, std::move(build), GameRegistry::levelReader<Level>()};
+}
+} // namespace
+
+const std::vector<GameRow>& gameTable() {
+    static const std::vector<GameRow> table{
+        // framework
+        row<IntroGameLevel>(GAME_TYPE::INTRO_GAME, "framework/intro", buildIntroGameTemplate),
+        // memory
+        row<A1Level>(GAME_TYPE::A1, "games/memory/a1", buildA1Template),
+        row<A1ZLevel>(GAME_TYPE::A1Z, "games/memory/a1", buildA1ZTemplate),
+        // observation
+        row<B59Level>(GAME_TYPE::B59, "games/observation/b59", buildB59Template),
+        row<B60Level>(GAME_TYPE::B60, "games/observation/b60", buildB60Template),
+        row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),
+        row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
+        // logic
+        // math
+        // words
+        // literacy
+    };
+    return table;
+}
+
+void registerGameRows(GameRegistry& registry, const std::vector<GameRow>& rows) {
+    std::set<GAME_TYPE> seen;
+    for (const GameRow& r : rows) {
+        if (!seen.insert(r.code).second) {
+            const std::string line = "Game table: " + std::string(gameTypeName(r.code)) + " has two rows";
+            engine::Log::error(line);
+            throw std::logic_error(line);
+        }
+        registry.add(r.code, r.buildTemplate, r.readLevels);
+    }
+}
 
 void registerAllGames(GameRegistry& registry) {
-    // framework
-    registerIntroGame(registry);
-    // memory
-    registerCardMemoryGames(registry);
-    // observation
-    registerB59(registry);
-    registerB60(registry);
-    registerB61(registry);
-    registerB70(registry);
-    // logic
-    // math
-    // words
-    // literacy
+    registerGameRows(registry, gameTable());
+}
+
+std::function<void(GameRegistry&)> registerGames(std::vector<GAME_TYPE> codes) {
+    return [codes = std::move(codes)](GameRegistry& registry) {
+        std::vector<GameRow> rows;
+        for (const GameRow& r : gameTable())
+            for (GAME_TYPE c : codes)
+                if (r.code == c) rows.push_back(r);
+        registerGameRows(registry, rows);
+    };
 }
 
 } // namespace kibo

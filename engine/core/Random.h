@@ -1,7 +1,9 @@
 // Seedable randomness: the shared source and per-owner generators.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -45,11 +47,13 @@ public:
     static void seedFromClock();
 };
 
-// Shuffle by swapping each element with one drawn over the whole range (the games' habit; not uniform).
+// The swap shuffle: for i from n - 1 down to 1, j drawn uniformly from [0, n), swap elements i and j
+// (every draw over the whole range, so the orders are not equally likely; the games rely on this one).
 template <class T> void swapShuffle(std::vector<T>& v, Rng& rng) {
-    for (int i = 0; i < static_cast<int>(v.size()); ++i) {
-        int j = rng.index(static_cast<int>(v.size()));
-        std::swap(v[i], v[j]);
+    const int n = static_cast<int>(v.size());
+    for (int i = n - 1; i >= 1; --i) {
+        const int j = rng.index(n);
+        std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]);
     }
 }
 

@@ -20,11 +20,11 @@ double clipLength(const VideoClipPtr& clip) {
 } // namespace
 
 LocalVideoPlayer::~LocalVideoPlayer() {
-    if (run_.system) run_.system->forget(*this);
+    if (run_->system) run_->system->forget(*this);
 }
 
 VideoSystem* LocalVideoPlayer::attach() {
-    return VideoSystem::join(*this, run_.system);
+    return VideoSystem::join(*this, run_->system);
 }
 
 double LocalVideoPlayer::now() const {
@@ -32,12 +32,12 @@ double LocalVideoPlayer::now() const {
 }
 
 void LocalVideoPlayer::stamp() {
-    run_.mark = VideoSystem::markOf(run_.system);
+    run_->mark = VideoSystem::markOf(run_->system);
 }
 
 void LocalVideoPlayer::stopClip() {
-    run_.state = VideoState::Idle;
-    run_.anchor = run_.heldAt = 0;
+    run_->state = VideoState::Idle;
+    run_->anchor = run_->heldAt = 0;
     stamp();
 }
 
@@ -59,9 +59,9 @@ void LocalVideoPlayer::play() {
         return;
     }
     if (!clip_ || !attach()) return;
-    if (run_.state == VideoState::Playing) return;
-    run_.anchor = run_.state == VideoState::Paused ? now() - run_.heldAt : now();
-    run_.state = VideoState::Playing;
+    if (run_->state == VideoState::Playing) return;
+    run_->anchor = run_->state == VideoState::Paused ? now() - run_->heldAt : now();
+    run_->state = VideoState::Playing;
     stamp();
 }
 
@@ -70,9 +70,9 @@ void LocalVideoPlayer::pause() {
         if (auto* s = stream()) s->pause();
         return;
     }
-    if (run_.state != VideoState::Playing) return;
-    run_.heldAt = time();
-    run_.state = VideoState::Paused;
+    if (run_->state != VideoState::Playing) return;
+    run_->heldAt = time();
+    run_->state = VideoState::Paused;
     stamp();
 }
 
@@ -86,16 +86,16 @@ void LocalVideoPlayer::stop() {
 
 VideoState LocalVideoPlayer::state() const {
     if (source_ == VideoSource::Stream) return stream() ? stream()->state() : VideoState::Idle;
-    return run_.state;
+    return run_->state;
 }
 
 double LocalVideoPlayer::time() const {
     if (source_ == VideoSource::Stream) return stream() ? stream()->time() : 0.0;
-    switch (run_.state) {
+    switch (run_->state) {
     case VideoState::Playing:
-        return std::clamp(now() - run_.anchor, 0.0, clipLength(clip_));
+        return std::clamp(now() - run_->anchor, 0.0, clipLength(clip_));
     case VideoState::Paused:
-        return run_.heldAt;
+        return run_->heldAt;
     case VideoState::Finished:
         return clipLength(clip_);
     default:
@@ -111,7 +111,7 @@ double LocalVideoPlayer::length() const {
 VideoPlaceholder LocalVideoPlayer::placeholder() const {
     if (source_ == VideoSource::Stream)
         return stream() ? stream()->placeholder() : makePlaceholder({}, VideoState::Idle, 0, 0);
-    return makePlaceholder(clip_ ? clip_->name : std::string(), run_.state, time(), length());
+    return makePlaceholder(clip_ ? clip_->name : std::string(), run_->state, time(), length());
 }
 
 void LocalVideoPlayer::awake() {
@@ -120,31 +120,31 @@ void LocalVideoPlayer::awake() {
 }
 
 void LocalVideoPlayer::advance() {
-    if (source_ != VideoSource::Clip || run_.state != VideoState::Playing || !run_.system) return;
+    if (source_ != VideoSource::Clip || run_->state != VideoState::Playing || !run_->system) return;
     const VideoClipPtr clip = clip_;
     double len = clipLength(clip);
     if (len <= 0) {
         // Nothing to loop over: a clip without length ends at once even when looping.
-        if (run_.system->isThisStep(run_.mark)) return;
-        run_.state = VideoState::Finished;
+        if (run_->system->isThisStep(run_->mark)) return;
+        run_->state = VideoState::Finished;
         finished.invoke();
         return;
     }
     for (int n = 0; n < kMaxEndsPerStep; ++n) {
         // A listener that changed the clip or restarted it ends this frame's reports.
-        if (run_.state != VideoState::Playing || clip_ != clip || run_.system == nullptr ||
-            run_.system->isThisStep(run_.mark))
+        if (run_->state != VideoState::Playing || clip_ != clip || run_->system == nullptr ||
+            run_->system->isThisStep(run_->mark))
             return;
-        if (now() - run_.anchor < len - kTolerance) return;
+        if (now() - run_->anchor < len - kTolerance) return;
         if (loop_) {
-            run_.anchor += len;
+            run_->anchor += len;
         } else {
-            run_.state = VideoState::Finished;
+            run_->state = VideoState::Finished;
         }
         finished.invoke();
     }
-    if (run_.state == VideoState::Playing && clip_ == clip && now() - run_.anchor >= len)
-        run_.anchor = now() - std::fmod(now() - run_.anchor, len);
+    if (run_->state == VideoState::Playing && clip_ == clip && now() - run_->anchor >= len)
+        run_->anchor = now() - std::fmod(now() - run_->anchor, len);
 }
 
 } // namespace engine

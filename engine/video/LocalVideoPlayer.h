@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/video/StreamingVideoPlayer.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoEvent.h"
@@ -73,11 +74,8 @@ public:
 
 private:
     friend class VideoSystem;
-    // The clip's playback: not copied with the component.
+    // The clip's playback (a copy starts idle).
     struct Playback {
-        Playback() = default;
-        Playback(const Playback&) {}
-        Playback& operator=(const Playback&) = delete;
         VideoState state = VideoState::Idle;
         double anchor = 0; // world time at which the current cycle started
         double heldAt = 0; // position while paused
@@ -95,7 +93,7 @@ private:
     Ref<StreamingVideoPlayer> stream_;
     bool loop_ = false;
     bool playOnAwake_ = false;
-    Playback run_;
+    NotCopied<Playback> run_;
 };
 
 } // namespace engine

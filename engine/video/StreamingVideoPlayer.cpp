@@ -15,11 +15,11 @@ constexpr double kTolerance = 1e-6;
 } // namespace
 
 StreamingVideoPlayer::~StreamingVideoPlayer() {
-    if (run_.system) run_.system->forget(*this);
+    if (run_->system) run_->system->forget(*this);
 }
 
 VideoSystem* StreamingVideoPlayer::attach() {
-    return VideoSystem::join(*this, run_.system);
+    return VideoSystem::join(*this, run_->system);
 }
 
 double StreamingVideoPlayer::now() const {
@@ -27,7 +27,7 @@ double StreamingVideoPlayer::now() const {
 }
 
 void StreamingVideoPlayer::stamp() {
-    run_.mark = VideoSystem::markOf(run_.system);
+    run_->mark = VideoSystem::markOf(run_->system);
 }
 
 void StreamingVideoPlayer::preload(std::string link) {
@@ -35,32 +35,32 @@ void StreamingVideoPlayer::preload(std::string link) {
         Log::warning("preload ignored: the streaming player is not in a world");
         return;
     }
-    run_.info = run_.system->links().resolve(link);
-    run_.link = std::move(link);
-    run_.state = VideoState::Preparing;
-    run_.preloadAt = now();
-    run_.anchor = run_.heldAt = 0;
-    run_.playWhenReady = false;
+    run_->info = run_->system->links().resolve(link);
+    run_->link = std::move(link);
+    run_->state = VideoState::Preparing;
+    run_->preloadAt = now();
+    run_->anchor = run_->heldAt = 0;
+    run_->playWhenReady = false;
     stamp();
 }
 
 void StreamingVideoPlayer::startPlaying(double from) {
-    run_.state = VideoState::Playing;
-    run_.anchor = now() - from;
+    run_->state = VideoState::Playing;
+    run_->anchor = now() - from;
     stamp();
 }
 
 void StreamingVideoPlayer::play() {
-    switch (run_.state) {
+    switch (run_->state) {
     case VideoState::Ready:
     case VideoState::Paused:
-        startPlaying(run_.heldAt);
+        startPlaying(run_->heldAt);
         break;
     case VideoState::Finished:
         startPlaying(0);
         break;
     case VideoState::Preparing:
-        run_.playWhenReady = true;
+        run_->playWhenReady = true;
         break;
     default:
         break;
@@ -68,28 +68,28 @@ void StreamingVideoPlayer::play() {
 }
 
 void StreamingVideoPlayer::pause() {
-    if (run_.state == VideoState::Playing) {
-        run_.heldAt = time();
-        run_.state = VideoState::Paused;
+    if (run_->state == VideoState::Playing) {
+        run_->heldAt = time();
+        run_->state = VideoState::Paused;
         stamp();
-    } else if (run_.state == VideoState::Preparing) {
-        run_.playWhenReady = false;
+    } else if (run_->state == VideoState::Preparing) {
+        run_->playWhenReady = false;
     }
 }
 
 void StreamingVideoPlayer::stop() {
-    switch (run_.state) {
+    switch (run_->state) {
     case VideoState::Preparing:
     case VideoState::TimedOut:
-        run_.state = VideoState::Idle;
-        run_.playWhenReady = false;
+        run_->state = VideoState::Idle;
+        run_->playWhenReady = false;
         break;
     case VideoState::Ready:
     case VideoState::Playing:
     case VideoState::Paused:
     case VideoState::Finished:
-        run_.state = VideoState::Ready;
-        run_.heldAt = 0;
+        run_->state = VideoState::Ready;
+        run_->heldAt = 0;
         break;
     case VideoState::Idle:
         return;
@@ -98,7 +98,7 @@ void StreamingVideoPlayer::stop() {
 }
 
 bool StreamingVideoPlayer::isReady() const {
-    switch (run_.state) {
+    switch (run_->state) {
     case VideoState::Ready:
     case VideoState::Playing:
     case VideoState::Paused:
@@ -110,18 +110,18 @@ bool StreamingVideoPlayer::isReady() const {
 }
 
 double StreamingVideoPlayer::length() const {
-    return isReady() ? run_.info.duration : 0.0;
+    return isReady() ? run_->info.duration : 0.0;
 }
 
 double StreamingVideoPlayer::time() const {
-    switch (run_.state) {
+    switch (run_->state) {
     case VideoState::Playing:
-        return std::clamp(now() - run_.anchor, 0.0, run_.info.duration);
+        return std::clamp(now() - run_->anchor, 0.0, run_->info.duration);
     case VideoState::Ready:
     case VideoState::Paused:
-        return run_.heldAt;
+        return run_->heldAt;
     case VideoState::Finished:
-        return run_.info.duration;
+        return run_->info.duration;
     default:
         return 0.0;
     }
@@ -132,7 +132,7 @@ void StreamingVideoPlayer::setReadyTimeout(double seconds) {
 }
 
 VideoPlaceholder StreamingVideoPlayer::placeholder() const {
-    return makePlaceholder(run_.info.title.empty() ? run_.link : run_.info.title, run_.state, time(),
+    return makePlaceholder(run_->info.title.empty() ? run_->link : run_->info.title, run_->state, time(),
                            length());
 }
 
@@ -142,29 +142,29 @@ void StreamingVideoPlayer::awake() {
 }
 
 void StreamingVideoPlayer::advance() {
-    if (!run_.system || run_.system->isThisStep(run_.mark)) return;
+    if (!run_->system || run_->system->isThisStep(run_->mark)) return;
     double t = now();
-    if (run_.state == VideoState::Preparing) {
-        double elapsed = t - run_.preloadAt;
-        const auto& after = run_.info.readyAfter;
+    if (run_->state == VideoState::Preparing) {
+        double elapsed = t - run_->preloadAt;
+        const auto& after = run_->info.readyAfter;
         if (after && *after <= readyTimeout_ && elapsed >= *after - kTolerance) {
-            run_.state = VideoState::Ready;
-            run_.heldAt = 0;
-            if (run_.playWhenReady) {
-                run_.playWhenReady = false;
-                run_.state = VideoState::Playing;
-                run_.anchor = t;
+            run_->state = VideoState::Ready;
+            run_->heldAt = 0;
+            if (run_->playWhenReady) {
+                run_->playWhenReady = false;
+                run_->state = VideoState::Playing;
+                run_->anchor = t;
             }
             ready.invoke();
         } else if (elapsed >= readyTimeout_ - kTolerance) {
-            run_.state = VideoState::TimedOut;
-            run_.playWhenReady = false;
-            Log::warning("video \"" + run_.link + "\" not ready after " + std::to_string(readyTimeout_) +
+            run_->state = VideoState::TimedOut;
+            run_->playWhenReady = false;
+            Log::warning("video \"" + run_->link + "\" not ready after " + std::to_string(readyTimeout_) +
                          " s: skipped");
             timedOut.invoke();
         }
-    } else if (run_.state == VideoState::Playing && t - run_.anchor >= run_.info.duration - kTolerance) {
-        run_.state = VideoState::Finished;
+    } else if (run_->state == VideoState::Playing && t - run_->anchor >= run_->info.duration - kTolerance) {
+        run_->state = VideoState::Finished;
         finished.invoke();
     }
 }

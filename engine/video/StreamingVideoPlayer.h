@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/video/VideoEvent.h"
 #include "engine/video/VideoLinkTable.h"
 #include "engine/video/VideoState.h"
@@ -34,13 +35,13 @@ public:
     // Loaded: ready, playing, paused or finished.
     bool isReady() const;
     // Whether the video is playing.
-    bool isPlaying() const { return run_.state == VideoState::Playing; }
+    bool isPlaying() const { return run_->state == VideoState::Playing; }
     // Whether the link gave no ready within the time-out.
-    bool isTimedOut() const { return run_.state == VideoState::TimedOut; }
+    bool isTimedOut() const { return run_->state == VideoState::TimedOut; }
     // Where the player stands.
-    VideoState state() const { return run_.state; }
+    VideoState state() const { return run_->state; }
     // The link last preloaded.
-    const std::string& link() const { return run_.link; }
+    const std::string& link() const { return run_->link; }
     // Seconds of video once loaded, 0 before.
     double length() const;
     // Seconds played.
@@ -65,11 +66,8 @@ public:
 
 private:
     friend class VideoSystem;
-    // What is loaded and playing now: not copied with the component.
+    // What is loaded and playing now (a copy starts idle).
     struct Playback {
-        Playback() = default;
-        Playback(const Playback&) {}
-        Playback& operator=(const Playback&) = delete;
         VideoState state = VideoState::Idle;
         std::string link;
         VideoLinkInfo info{0.0, 0.0, {}};
@@ -87,7 +85,7 @@ private:
     void startPlaying(double from);
 
     double readyTimeout_ = kVideoReadyTimeoutSeconds;
-    Playback run_;
+    NotCopied<Playback> run_;
 };
 
 } // namespace engine

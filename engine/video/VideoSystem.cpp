@@ -11,9 +11,9 @@ VideoSystem::VideoSystem(World& world) : world_(world) {}
 
 VideoSystem::~VideoSystem() {
     for (auto* p : streams_)
-        p->run_.system = nullptr;
+        p->run_->system = nullptr;
     for (auto* p : locals_)
-        p->run_.system = nullptr;
+        p->run_->system = nullptr;
 }
 
 void VideoSystem::asyncStep() {
@@ -35,14 +35,14 @@ void VideoSystem::objectRemoved(GameObject& root) {
     for (auto* p : streams_)
         if (inTree(p)) streams.push_back(p);
     for (auto* p : streams) {
-        p->run_.state = VideoState::Idle;
+        p->run_->state = VideoState::Idle;
         forget(*p);
     }
     std::vector<LocalVideoPlayer*> locals;
     for (auto* p : locals_)
         if (inTree(p)) locals.push_back(p);
     for (auto* p : locals) {
-        p->run_.state = VideoState::Idle;
+        p->run_->state = VideoState::Idle;
         forget(*p);
     }
 }
@@ -57,12 +57,12 @@ void VideoSystem::add(LocalVideoPlayer& p) {
 
 void VideoSystem::forget(StreamingVideoPlayer& p) {
     std::erase(streams_, &p);
-    p.run_.system = nullptr;
+    p.run_->system = nullptr;
 }
 
 void VideoSystem::forget(LocalVideoPlayer& p) {
     std::erase(locals_, &p);
-    p.run_.system = nullptr;
+    p.run_->system = nullptr;
 }
 
 } // namespace engine

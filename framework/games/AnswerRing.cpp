@@ -16,6 +16,15 @@ constexpr int kWrongPulses = 2;
 constexpr double kPulseHoldSeconds = 0.5;
 } // namespace
 
+AnswerRing* addAnswerRing(engine::GameObject& answer, int sortingOrder, float radius) {
+    auto* line = answer.addComponent<engine::LineRenderer>();
+    line->setUseWorldSpace(false);
+    line->setWidth(0);
+    line->setSortingOrder(sortingOrder);
+    line->setVisible(false);
+    return answer.addComponent<AnswerRing>(radius);
+}
+
 void AnswerRing::awake() {
     line = gameObject()->getComponent<engine::LineRenderer>();
     DrawCircle();

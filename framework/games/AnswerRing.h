@@ -10,9 +10,8 @@
 
 namespace kibo {
 
-// Base of the games' circle renderers: draws the ring on the answer's line renderer when the answer is
-// created, and shows it green or red. Leaves set the default radius.
-class AnswerRing : public engine::Component {
+// Draws the ring on the answer's line renderer when the answer is created, and shows it green or red.
+class AnswerRing : public engine::Cloneable<AnswerRing> {
 public:
     // Segments of the circle unless the template sets another count.
     static constexpr int kDefaultSteps = 100;
@@ -23,7 +22,7 @@ public:
     static constexpr engine::Color kRightColor{0, 1, 0, 1};
     static constexpr engine::Color kWrongColor{1, 0, 0, 1};
 
-    explicit AnswerRing(float defaultRadius) : radius(defaultRadius) {}
+    explicit AnswerRing(float ringRadius) : radius(ringRadius) {}
 
     // The ring line of the same object (taken when the object is created).
     engine::Ref<engine::LineRenderer> line;
@@ -60,14 +59,7 @@ private:
     engine::Routine shrinkToNothing();
 };
 
-// Give an answer object its ring line (drawn at `sortingOrder`, hidden) and the game's ring component.
-template <class Ring> Ring* addAnswerRing(engine::GameObject& answer, int sortingOrder) {
-    auto* line = answer.addComponent<engine::LineRenderer>();
-    line->setUseWorldSpace(false);
-    line->setWidth(0);
-    line->setSortingOrder(sortingOrder);
-    line->setVisible(false);
-    return answer.addComponent<Ring>();
-}
+// Give an answer object its ring line (drawn at `sortingOrder`, hidden) and its ring of `radius`.
+AnswerRing* addAnswerRing(engine::GameObject& answer, int sortingOrder, float radius);
 
 } // namespace kibo

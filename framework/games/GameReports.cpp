@@ -5,15 +5,15 @@
 namespace kibo {
 
 bool ReadyOnce::report() {
-    if (reported_) return false;
-    reported_ = true;
+    if (*reported_) return false;
+    *reported_ = true;
     KiboGameManager::Instance()->DownloadDataDone();
     return true;
 }
 
 bool EndOnce::end(bool cheer) {
-    if (ended_) return false;
-    ended_ = true;
+    if (*ended_) return false;
+    *ended_ = true;
     KiboGameManager::Instance()->DoneGame(KiboGameManager::kGameWon, cheer);
     return true;
 }

@@ -10,10 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
-#include "framework/content/LibraryManager.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/core/Services.h"
 #include "framework/games/LevelGuard.h"
+#include "framework/games/LibraryFetch.h"
 #include "framework/games/WordByLanguage.h"
 #include "framework/lesson/screenSizeController.h"
 #include "framework/sound/SoundManager.h"
@@ -81,31 +81,26 @@ void IntroGameController::showVideoPanel(bool shown) {
 
 void IntroGameController::SetupVid(int level) {
     CurAudioOutput = gameObject()->getComponent<engine::AudioSource>();
-    setupVideosFor(data.get(), level);
+    flow_.setupVideosFor(data.get(), level);
     showVideoPanel(false);
 }
 
 void IntroGameController::SetupGameData(int level) {
-    const IntroGameCustomLevel* record = levelRecord(data.get(), level);
-    if (!record) {
-        checkGame = true;
-        ready_.report();
-        return;
+    if (flow_.readyIfCannotPlay()) return;
+    startRoutine(fetchWord(levelRecord(data.get(), level)->key));
+}
+
+engine::Routine IntroGameController::fetchWord(std::string key) {
+    keydata = co_await fetchLibraryItem(this, std::move(key));
+    if (!keydata) {
+        engine::Log::error("IntroGame: no library item for the level's word");
+        flow_.markCannotPlay();
     }
-    engine::Ref<IntroGameController> self(this);
-    LibraryManager::Instance()->GetLibraryItem(this, record->key, [self](LibraryItemPtr item) {
-        if (!self) return;
-        self->keydata = std::move(item);
-        if (!self->keydata) {
-            engine::Log::error("IntroGame: no library item for the level's word");
-            self->checkGame = true;
-        }
-        self->ready_.report();
-    });
+    flow_.ready();
 }
 
 void IntroGameController::SetupGame(int) {
-    if (checkGame) {
+    if (flow_.checkGame()) {
         DoneGame();
         return;
     }
@@ -235,7 +230,7 @@ void IntroGameController::OnTutDone() {
 }
 
 void IntroGameController::DoneGame() {
-    if (!end_.end(false)) return;
+    if (!flow_.end(false)) return;
     showVideoPanel(true);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Skeleton.h"
@@ -12,7 +13,7 @@
 #include "engine/render/TextRenderer.h"
 #include "framework/core/KiboGame.h"
 #include "framework/core/KiboLibraryItem.h"
-#include "framework/games/GameReports.h"
+#include "framework/games/GameFlow.h"
 #include "framework/intro/IntroGameLevel.h"
 
 namespace kibo {
@@ -83,11 +84,11 @@ public:
 
 private:
     void showVideoPanel(bool shown);
+    engine::Routine fetchWord(std::string key);
 
-    // The level has no word: SetupGame ends it at once.
-    bool checkGame = false;
-    ReadyOnce ready_;
-    EndOnce end_;
+    // The reports and the level's playability (a level without a word is ended at SetupGame); its picks use
+    // the engine's shared source.
+    GameFlow flow_{GameFlow::Generator::None};
 };
 
 } // namespace kibo

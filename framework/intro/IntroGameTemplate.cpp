@@ -76,9 +76,4 @@ std::shared_ptr<engine::GameObject> buildIntroGameTemplate(const engine::Json& p
     return root;
 }
 
-void registerIntroGame(GameRegistry& registry) {
-    registry.add(GAME_TYPE::INTRO_GAME, GameRegistry::TemplateBuilder(buildIntroGameTemplate),
-                 GameRegistry::levelReader<IntroGameLevel>());
-}
-
 } // namespace kibo

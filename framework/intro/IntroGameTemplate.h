@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
-#include "framework/content/GameRegistry.h"
 #include "framework/core/AssetResolver.h"
 
 namespace kibo {
@@ -16,7 +15,5 @@ namespace kibo {
 // clip names), "recordIcon" (a picture name), and the level sets "ViLevel"/"EngLevel".
 std::shared_ptr<engine::GameObject> buildIntroGameTemplate(const engine::Json& params,
                                                            const AssetResolver& assets);
-// Register INTRO_GAME with the registry.
-void registerIntroGame(GameRegistry& registry);
 
 } // namespace kibo

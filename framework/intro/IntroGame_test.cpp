@@ -6,6 +6,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Permissions.h"
 #include "framework/intro/IntroGameController.h"
+#include "framework/intro/IntroGameLevel.h"
 #include "framework/intro/IntroGameTemplate.h"
 #include "framework/lesson/screenSizeController.h"
 #include "framework/testing/GameHarness.h"
@@ -35,7 +36,10 @@ struct IntroGame {
         testing::GameHarnessOptions o;
         o.lang = lang;
         o.deviceModel = std::move(deviceModel);
-        o.games = registerIntroGame;
+        o.games = [](GameRegistry& r) {
+            r.add(GAME_TYPE::INTRO_GAME, GameRegistry::TemplateBuilder(buildIntroGameTemplate),
+                  GameRegistry::levelReader<IntroGameLevel>());
+        };
         o.templateParams = *engine::parseJson(R"({"backgrounds":["bg-1","bg-2"],"recordIcon":"record",
             "ClipPreRecordEng":["prompt-en"],"ClipPreRecordVi":["prompt-vi"]})");
         o.templateParams["ViLevel"] = levels;
@@ -176,6 +180,4 @@ TEST(IntroGame, ALevelBeyondTheSetOrAMissingWordEndsAtSetupGame) {
 } // namespace
 } // namespace kibo
 
-namespace kibo {
-KIBO_REGISTERED_GAMES_TEST(IntroGameTable, registerIntroGame);
-} // namespace kibo
+namespace kibo {} // namespace kibo

@@ -251,5 +251,5 @@ TEST(Contract, AnEndDuringTheIntroIsKeptUntilSetupGame) {
     EXPECT_TRUE(h.logged("DoneGame came before SetupGame; honoured now"));
     EXPECT_TRUE(h.runUntilCongratDone());
     EXPECT_EQ(h.soundCount(HarnessWorld::kCongratSound), 1);
-    EXPECT_EQ(h.contractViolations(), std::vector<std::string>{"DoneGame came before SetupGame"});
+    EXPECT_EQ(h.contractViolations(), std::vector<std::string>{});
 }

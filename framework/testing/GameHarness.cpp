@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/testing/Pointer.h"
 #include "engine/video/LocalVideoPlayer.h"
 #include "framework/content/ContentReader.h"
@@ -33,6 +34,12 @@ constexpr double kPromptSeconds = 2.0;
 constexpr int kBeyondEveryLevelSet = 1000;
 // A game beyond its level set ends within this many seconds of SetupGame.
 constexpr double kBeyondSetEndSeconds = 1.0;
+// The early-input sweep: the intro's length, the pause between sweeps, the longest wait for SetupGame, and
+// the step of each drag.
+constexpr double kEarlyInputIntroSeconds = 6;
+constexpr double kEarlySweepPauseSeconds = 0.4;
+constexpr double kEarlyInputLimitSeconds = 30;
+constexpr float kEarlyDragStep = 1.2f;
 
 engine::Json parseOrFail(std::string_view text) {
     std::string error;
@@ -115,22 +122,29 @@ void GameHarness::addLibraryItem(const FakeLibraryItem& item) {
     j["VIName"] = item.VIName.empty() ? item.key : item.VIName;
     j["EngName"] = item.EngName.empty() ? item.key : item.EngName;
     const std::string base = "item" + std::to_string(libraryKeys_.size()) + "_";
+    auto named = [&](const std::string& given, const std::string& own) {
+        return given.empty() ? base + own : given;
+    };
+    // An asset named by an earlier item is shared, not made again.
+    auto isNew = [&](const std::string& asset) { return libraryAssets_.insert(asset).second; };
     if (item.image) {
-        libraryBundle_.image(base + "image", kPictureSize, kPictureSize);
-        j["image"] = base + "image";
+        const std::string asset = named(item.imageName, "image");
+        if (isNew(asset)) libraryBundle_.image(asset, kPictureSize, kPictureSize);
+        j["image"] = asset;
     }
     auto clip = [&](const char* field, double seconds, const std::string& asset) {
         if (seconds <= 0) return;
-        libraryBundle_.audio(asset, seconds);
+        if (isNew(asset)) libraryBundle_.audio(asset, seconds);
         j[field] = asset;
     };
-    clip("wordSoundVI", item.wordSoundVI, base + "vi");
-    clip("wordSoundEng", item.wordSoundEng, base + "eng");
-    clip("objectSound", item.objectSound, base + "object");
+    clip("wordSoundVI", item.wordSoundVI, named(item.wordSoundVIName, "vi"));
+    clip("wordSoundEng", item.wordSoundEng, named(item.wordSoundEngName, "eng"));
+    clip("objectSound", item.objectSound, named(item.objectSoundName, "object"));
     engine::Json order = engine::Json::array();
     for (size_t i = 0; i < item.listSoundByOrder.size(); ++i) {
-        std::string asset = base + "part" + std::to_string(i);
-        libraryBundle_.audio(asset, item.listSoundByOrder[i]);
+        const std::string asset =
+            named(i < item.listSoundNames.size() ? item.listSoundNames[i] : "", "part" + std::to_string(i));
+        if (isNew(asset)) libraryBundle_.audio(asset, item.listSoundByOrder[i]);
         order.push_back(asset);
     }
     if (!order.empty()) j["listSoundByOrder"] = order;
@@ -342,7 +356,8 @@ std::vector<std::string> GameHarness::contractViolations() const {
     if (ready > 1)
         out.push_back("DownloadDataDone was called " + std::to_string(ready) + " times; once is the rule");
     bool readySeen = false, setupSeen = false;
-    int ends = 0;
+    int ends = 0, deferred = 0, honoured = 0;
+    bool honouredLate = false;
     for (const auto& c : calls_) {
         switch (c.kind) {
         case ContractCall::Kind::SetupVideos:
@@ -362,13 +377,21 @@ std::vector<std::string> GameHarness::contractViolations() const {
             setupSeen = true;
             break;
         case ContractCall::Kind::DoneGame:
-            if (c.outcome == DoneGameOutcome::Honoured) break; // the runner's, not the game's
+            if (c.outcome == DoneGameOutcome::Honoured) { // the runner's, not the game's
+                ++honoured;
+                honouredLate = honouredLate || c.time != setupGameAt();
+                break;
+            }
             if (c.index != KiboGameManager::kGameWon) {
                 out.push_back("DoneGame with index " + std::to_string(c.index) + "; games pass -20");
                 break;
             }
             ++ends;
-            if (!setupSeen) out.push_back("DoneGame came before SetupGame");
+            // An end during the intro is fine when the runner keeps it for SetupGame (checked below).
+            if (c.outcome == DoneGameOutcome::Deferred)
+                ++deferred;
+            else if (!setupSeen)
+                out.push_back("DoneGame came before SetupGame");
             if (!c.cheer && type_ != GAME_TYPE::INTRO_GAME)
                 out.push_back("DoneGame(-20, false); only the intro game passes false");
             break;
@@ -377,6 +400,10 @@ std::vector<std::string> GameHarness::contractViolations() const {
         }
     }
     if (ends > 1) out.push_back("DoneGame was called " + std::to_string(ends) + " times; once is the rule");
+    if (deferred > 0 && setupSeen && honoured != 1)
+        out.push_back("the end made before SetupGame was honoured " + std::to_string(honoured) +
+                      " times after it; once is the rule");
+    if (honouredLate) out.push_back("the end made before SetupGame was not honoured right after it");
     return out;
 }
 
@@ -389,6 +416,49 @@ void expectEndsBeyondItsSet(GAME_TYPE type, const GameRegistration& games) {
     EXPECT_LE(h.doneTime(), kBeyondSetEndSeconds) << gameTypeName(type) << " ended late beyond its level set";
     EXPECT_TRUE(h.runUntilCongratDone()) << gameTypeName(type);
     EXPECT_TRUE(h.overlayBalanced()) << gameTypeName(type);
+}
+
+void touchEveryCollider(GameHarness& h) {
+    engine::GameObject* root = h.root();
+    if (!root) return;
+    std::vector<engine::Vec3> points;
+    for (const engine::Collider* c : root->getComponentsInChildren<engine::Collider>()) {
+        const engine::Rect r = c->worldBounds();
+        if (r.width > 0 && r.height > 0) points.push_back({r.x + r.width / 2, r.y + r.height / 2, 0});
+    }
+    for (const engine::Vec3& p : points) {
+        h.tapAt(p);
+        h.press(p);
+        h.moveTo(p + engine::Vec3{kEarlyDragStep, kEarlyDragStep, 0});
+        h.moveTo(p + engine::Vec3{2 * kEarlyDragStep, -kEarlyDragStep, 0});
+        h.release(p + engine::Vec3{2 * kEarlyDragStep, -kEarlyDragStep, 0});
+    }
+}
+
+void expectTakesEarlyInput(GAME_TYPE type, const GameRegistration& games, const engine::Json& dataGame,
+                           const std::vector<std::string>& libraryKeys) {
+    GameHarnessOptions options;
+    options.games = games;
+    options.introLength = kEarlyInputIntroSeconds;
+    if (const engine::Json* params = engine::findMember(dataGame, "templateParams"))
+        options.templateParams = *params;
+    GameHarness h(type, dataGame, options);
+    h.addLibraryItems(libraryKeys);
+    ASSERT_TRUE(h.create(1)) << gameTypeName(type);
+    int sweeps = 0;
+    while (!h.isSetUp() && h.now() < kEarlyInputLimitSeconds) {
+        touchEveryCollider(h);
+        h.advance(kEarlySweepPauseSeconds);
+        ++sweeps;
+    }
+    ASSERT_TRUE(h.isSetUp()) << gameTypeName(type) << " was never set up";
+    EXPECT_GT(sweeps, 1) << gameTypeName(type) << ": no sweep came between the ready report and SetupGame";
+    touchEveryCollider(h);
+    h.advance(1);
+    int ends = 0;
+    for (const ContractCall& c : h.calls())
+        ends += c.kind == ContractCall::Kind::DoneGame && c.outcome != DoneGameOutcome::Honoured;
+    EXPECT_LE(ends, 1) << gameTypeName(type) << " ended more than once";
 }
 
 std::vector<GAME_TYPE> registeredGameTypes(const GameRegistration& games) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +71,9 @@ struct GameHarnessOptions {
     GameRegistration games;
 };
 
-// A content-library record to serve: a generated picture and silent spoken words of the given lengths.
+// A content-library record to serve: a generated picture and silent spoken words of the given lengths. The
+// picture and clips carry the names given (items naming the same one share it), else names the harness
+// makes for the item.
 struct FakeLibraryItem {
     std::string key;
     std::string VIName;
@@ -82,6 +85,12 @@ struct FakeLibraryItem {
     double objectSound = 0;
     // Seconds of each clip of listSoundByOrder.
     std::vector<double> listSoundByOrder;
+    // Names of the picture and the clips ("" for the harness's own).
+    std::string imageName;
+    std::string wordSoundVIName;
+    std::string wordSoundEngName;
+    std::string objectSoundName;
+    std::vector<std::string> listSoundNames;
 };
 
 // The game bundle's pictures and clips as the harness makes them: any name gives a generated picture, or a
@@ -174,7 +183,8 @@ public:
     double doneTime() const { return doneAt() - setupGameAt(); }
     // The cheer flag of the accepted end report.
     bool doneCheer() const;
-    // Breaches of the game contract so far, one line each.
+    // Breaches of the game contract so far, one line each. An end reported before SetupGame (a game taking
+    // input during the intro) keeps the contract when the runner honours it once, right after SetupGame.
     std::vector<std::string> contractViolations() const;
 
     // --- the world behind it (sounds, logs, overlay, preferences: HarnessWorld) ---
@@ -207,6 +217,7 @@ private:
     engine::Json libraryItems_ = engine::Json::array();
     engine::testing::FakeBundle libraryBundle_{"lib-harness"};
     std::vector<std::string> libraryKeys_;
+    std::set<std::string> libraryAssets_;
     bool libraryServed_ = false;
     std::vector<ContractCall> calls_;
 };
@@ -214,6 +225,13 @@ private:
 // Build `type` with an empty level set, play it at level 1000 and expect it to end at SetupGame with the
 // contract kept (the test every registered game passes).
 void expectEndsBeyondItsSet(GAME_TYPE type, const GameRegistration& games);
+// Build `type` from `dataGame` (its template parameters and level sets) with the library keys served, with
+// an intro of some seconds, and tap and drag every collider of the game again and again until SetupGame:
+// nothing may crash, and an end made meanwhile is honoured once right after SetupGame (the contract kept).
+void expectTakesEarlyInput(GAME_TYPE type, const GameRegistration& games, const engine::Json& dataGame,
+                           const std::vector<std::string>& libraryKeys);
+// Tap, then drag away, every collider of the game's tree that has an area.
+void touchEveryCollider(GameHarness& h);
 // The codes a registration function registers, in code order.
 std::vector<GAME_TYPE> registeredGameTypes(const GameRegistration& games);
 

@@ -67,20 +67,27 @@ TEST(GameHarness, IntroDelaysSetupGameAndTheIdlePromptFollowsTheTutorial) {
     EXPECT_NEAR(h.soundTimes(GameHarness::kIdlePromptEng)[0] - h.setupGameAt(), 11.0, 1.0 / 30);
 }
 
-TEST(GameHarness, ReportsContractBreaches) {
+TEST(GameHarness, AcceptsAnEndDuringTheIntroThatTheRunnerHonoursOnceAfterSetupGame) {
     ProbeParams early = withLevels({});
     early.winEarly = true;
     GameHarnessOptions o = probeOptions(early);
     o.introLength = 2;
+    GameHarness h(GAME_TYPE::A1, kTwoLevels, o);
+    ASSERT_TRUE(h.start(1));
+    EXPECT_TRUE(h.isDone());
+    EXPECT_DOUBLE_EQ(h.doneAt(), h.setupGameAt());
+    EXPECT_LT(h.firstTime(ContractCall::Kind::DoneGame).value(), h.setupGameAt());
+    h.advance(2);
+    EXPECT_EQ(h.contractViolations(), std::vector<std::string>{});
+}
+
+TEST(GameHarness, ReportsContractBreaches) {
+    GameHarnessOptions o = probeOptions(withLevels({}));
     o.checkContract = false;
     GameHarness h(GAME_TYPE::A1, kTwoLevels, o);
     ASSERT_TRUE(h.start(1));
-    auto v = h.contractViolations();
-    ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0], "DoneGame came before SetupGame");
-    // The runner kept the early end and honoured it right after SetupGame.
-    EXPECT_TRUE(h.isDone());
-    EXPECT_DOUBLE_EQ(h.doneAt(), h.setupGameAt());
+    h.runner()->DoneGame(-3, true);
+    EXPECT_EQ(h.contractViolations(), std::vector<std::string>{"DoneGame with index -3; games pass -20"});
 }
 
 TEST(GameHarness, ServesLibraryItems) {
@@ -103,6 +110,30 @@ TEST(GameHarness, ServesLibraryItems) {
     EXPECT_DOUBLE_EQ(got->wordSoundVI->length, 1.5);
     EXPECT_NE(got->image, nullptr);
     EXPECT_EQ(got->objectSound, nullptr);
+}
+
+TEST(GameHarness, LibraryItemsCarryThePictureAndClipNamesGiven) {
+    GameHarness h(GAME_TYPE::A1, kTwoLevels, probeOptions(withLevels({})));
+    FakeLibraryItem cat, kitten;
+    cat.key = "cat";
+    cat.imageName = "cat-picture";
+    cat.wordSoundVIName = "meo";
+    kitten.key = "kitten";
+    kitten.imageName = "cat-picture";
+    h.addLibraryItem(cat);
+    h.addLibraryItem(kitten);
+    ASSERT_TRUE(h.start(1));
+    std::vector<LibraryItemPtr> got;
+    h.runner()->startRoutine(LibraryManager::Instance()->GetLibraryItems(
+        {"cat", "kitten"}, [&](std::vector<LibraryItemPtr> items) { got = std::move(items); }));
+    ASSERT_TRUE(h.runUntil([&] { return !got.empty(); }, 5));
+    ASSERT_TRUE(got[0] && got[1]);
+    ASSERT_TRUE(got[0]->image && got[1]->image);
+    EXPECT_EQ(got[0]->image->name, "cat-picture");
+    EXPECT_EQ(got[1]->image->name, "cat-picture");
+    ASSERT_NE(got[0]->wordSoundVI, nullptr);
+    EXPECT_EQ(got[0]->wordSoundVI->name, "meo");
+    EXPECT_NE(got[1]->wordSoundVI->name, "meo");
 }
 
 KIBO_REGISTERED_GAMES_TEST(ProbeGamesTable, [](GameRegistry& r) { registerProbeGames(r); });

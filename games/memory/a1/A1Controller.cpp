@@ -2,51 +2,48 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "framework/content/LibraryManager.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/games/LevelGuard.h"
+#include "framework/games/LibraryFetch.h"
 #include "framework/games/WordByLanguage.h"
 
 namespace kibo {
 
 void A1Controller::SetupVid(int level) {
-    setupVideosFor(data.get(), level);
+    flow_.setupVideosFor(data.get(), level);
 }
 
 void A1Controller::SetupGameData(int level) {
+    if (flow_.readyIfCannotPlay()) return;
     const A1CustomData* record = levelRecord(data.get(), level);
-    if (!record || !markCards(record->amount, record->amountCard)) {
-        checkGame = true;
-        ready_.report();
+    if (!markCards(record->amount, record->amountCard)) {
+        flow_.cannotPlay();
         return;
     }
     Check = true;
-    engine::Ref<A1Controller> self(this);
-    LibraryManager::Instance()->GetLibraryItem(this, record->cardName, [self](LibraryItemPtr item) {
-        if (self) self->OnDownloadDone(std::move(item));
-    });
+    startRoutine(fetchPicture(record->cardName));
+}
+
+engine::Routine A1Controller::fetchPicture(std::string key) {
+    OnDownloadDone(co_await fetchLibraryItem(this, std::move(key)));
 }
 
 void A1Controller::OnDownloadDone(LibraryItemPtr item) {
     engine::Log::info("done");
     if (!item) {
         engine::Log::error("No Sprite");
-        checkGame = true;
+        flow_.markCannotPlay();
     } else {
         ImgCard = item->image;
         // INDO has no word of its own here: the finds are heard only as right sounds.
         SoundCard = wordSound(item.get(), LanguageScript::current(), IndoWord::Silent);
         createCards();
     }
-    ready_.report();
+    flow_.ready();
 }
 
 void A1Controller::SetupGame(int) {
-    if (checkGame) {
-        endUnplayable();
-        return;
-    }
-    startRoutine(CreateEffect());
+    flow_.playOrEnd(*this, CreateEffect());
 }
 
 void A1Controller::onLastFind() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/core/KiboLibraryItem.h"
 #include "games/memory/a1/A1Level.h"
@@ -27,6 +28,9 @@ public:
 protected:
     // After the last find no card answers taps any more.
     void onLastFind() override;
+
+private:
+    engine::Routine fetchPicture(std::string key);
 };
 
 } // namespace kibo

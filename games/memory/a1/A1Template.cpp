@@ -60,11 +60,4 @@ std::shared_ptr<engine::GameObject> buildA1ZTemplate(const engine::Json& params,
     return buildCardMemory<A1ZController, A1ZOnClick>("A1Z", params, assets);
 }
 
-void registerCardMemoryGames(GameRegistry& registry) {
-    registry.add(GAME_TYPE::A1, GameRegistry::TemplateBuilder(buildA1Template),
-                 GameRegistry::levelReader<A1Level>());
-    registry.add(GAME_TYPE::A1Z, GameRegistry::TemplateBuilder(buildA1ZTemplate),
-                 GameRegistry::levelReader<A1ZLevel>());
-}
-
 } // namespace kibo

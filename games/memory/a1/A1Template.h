@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
-#include "framework/content/GameRegistry.h"
 #include "framework/core/AssetResolver.h"
 
 namespace kibo {
@@ -17,7 +16,5 @@ namespace kibo {
 std::shared_ptr<engine::GameObject> buildA1Template(const engine::Json& params, const AssetResolver& assets);
 // A1Z's template: the same tree on the root "A1Z" with A1Z's controller and card behaviour.
 std::shared_ptr<engine::GameObject> buildA1ZTemplate(const engine::Json& params, const AssetResolver& assets);
-// Register A1 and A1Z with the registry.
-void registerCardMemoryGames(GameRegistry& registry);
 
 } // namespace kibo

@@ -8,23 +8,23 @@ namespace kibo {
 void A1ZController::SetupVid(int level) {
     const A1ZCustomData* record = levelRecord(data.get(), level);
     if (record && record->level != 0) {
-        if (!isPlayable(record->amount, record->amountCard)) checkGame = true;
+        if (!isPlayable(record->amount, record->amountCard)) flow_.markCannotPlay();
         setupVideos(record, data.get());
         return;
     }
     engine::Log::info(record ? std::string("Chua co data level nay") : std::string(kOutLevel));
-    checkGame = true;
+    flow_.markCannotPlay();
     setupVideos(data ? data->GetItem(0) : nullptr, data.get());
 }
 
 void A1ZController::SetupGameData(int) {
-    ready_.report();
+    flow_.ready();
 }
 
 void A1ZController::SetupGame(int level) {
     const A1ZCustomData* record = levelRecord(data.get(), level);
-    if (checkGame || !record || !markCards(record->amount, record->amountCard)) {
-        endUnplayable();
+    if (flow_.checkGame() || !record || !markCards(record->amount, record->amountCard)) {
+        flow_.end();
         return;
     }
     Check = true;

@@ -30,10 +30,6 @@ constexpr double kWordAfterFindSeconds = 0.75;
 constexpr double kEndAfterLastWordSeconds = 3.0;
 } // namespace
 
-void CardMemoryController::awake() {
-    ran = engine::Random::make();
-}
-
 void CardMemoryController::remapReferences(const engine::Remap& r) {
     r(list);
     r(Card);
@@ -54,7 +50,7 @@ bool CardMemoryController::markCards(int cards, int pictureCards) {
     engine::GameObject* face = Card ? Card->child(0) : nullptr;
     Items = face ? face->child(0) : nullptr;
     if (!isPlayable(amount, amountCard)) return false;
-    arrRd = drawDistinctMarks(amount, amountCard, ran);
+    arrRd = drawDistinctMarks(amount, amountCard, flow_.ran);
     return true;
 }
 
@@ -73,10 +69,6 @@ void CardMemoryController::createCards() {
         card->setActive(true);
         list.emplace_back(card);
     }
-}
-
-void CardMemoryController::endUnplayable() {
-    end_.end();
 }
 
 void CardMemoryController::SetObject(engine::GameObject* face, int i) {
@@ -116,7 +108,7 @@ engine::Routine CardMemoryController::CheckWin() {
     SoundManager::Instance()->PlaySound(SoundCard);
     if (!lastFind) co_return;
     co_await engine::wait(kEndAfterLastWordSeconds);
-    end_.end();
+    flow_.end();
 }
 
 } // namespace kibo

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "framework/core/KiboGame.h"
 #include "framework/core/KiboLibraryItem.h"
-#include "framework/games/GameReports.h"
+#include "framework/games/GameFlow.h"
 
 namespace kibo {
 
@@ -40,8 +39,6 @@ public:
     ClipPtr UpBai;
     // The word spoken at each find.
     ClipPtr SoundCard;
-    // The level cannot be played: SetupGame ends it at once.
-    bool checkGame = false;
 
     // The deal: cards to the grid, then the preview; taps open from the preview on.
     engine::Routine CreateEffect();
@@ -50,10 +47,8 @@ public:
     // Hide the picture holder of `face` when card `i` shows an empty face.
     void SetObject(engine::GameObject* face, int i);
     // Whether the level has been reported won (no card takes a tap from then on).
-    bool hasEnded() const { return end_.hasEnded(); }
+    bool hasEnded() const { return flow_.hasEnded(); }
 
-    // Makes the game's own random generator.
-    void awake() override;
     void remapReferences(const engine::Remap& r) override;
 
 protected:
@@ -66,13 +61,9 @@ protected:
     bool markCards(int cards, int pictureCards);
     // Put ImgCard on the template's picture holder and make the `amount` cards at the deck, colliders off.
     void createCards();
-    // SetupGame of a level that cannot be played.
-    void endUnplayable();
 
-    ReadyOnce ready_;
-    EndOnce end_;
-    // Every random draw of the game.
-    engine::Rng ran;
+    // The reports, the level's playability (`checkGame`) and every random draw (`ran`).
+    GameFlow flow_;
 };
 
 } // namespace kibo

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/memory/a1/A1Controller.h"
 #include "games/memory/a1/A1Template.h"
 #include "games/memory/a1/A1ZController.h"
@@ -49,7 +50,7 @@ std::unique_ptr<GameHarness> cardGame(GAME_TYPE type, const std::vector<std::str
     const engine::Json levels = *engine::parseJson(R"({"num":[)" + list + "]}");
     testing::GameHarnessOptions o;
     o.lang = lang;
-    o.games = registerCardMemoryGames;
+    o.games = registerGames({GAME_TYPE::A1, GAME_TYPE::A1Z});
     o.templateParams = *engine::parseJson(
         R"({"cardBack":"card-back","cardFace":"card-face","chiaBai":"chiaBai","MoBai":"MoBai","UpBai":"UpBai"})");
     o.templateParams["ViLevel"] = levels;
@@ -306,6 +307,4 @@ TEST(CardMemory, LevelsThatCannotBePlayedEndAtSetupGame) {
 } // namespace
 } // namespace kibo
 
-namespace kibo {
-KIBO_REGISTERED_GAMES_TEST(CardMemoryTable, registerCardMemoryGames);
-} // namespace kibo
+namespace kibo {} // namespace kibo

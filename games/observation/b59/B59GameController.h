@@ -4,15 +4,16 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "framework/core/KiboGame.h"
 #include "framework/core/KiboLibraryItem.h"
-#include "framework/games/GameReports.h"
+#include "framework/games/AnswerLock.h"
+#include "framework/games/GameFlow.h"
 #include "games/observation/b59/B59Level.h"
 
 namespace kibo {
@@ -31,19 +32,15 @@ public:
     std::vector<engine::Ref<engine::GameObject>> answers;
     // The picture.
     SpritePtr img;
-    // Every random draw of the game.
-    engine::Rng ran;
     // 1 while the picture has arrived and the board is not built yet.
     int loadIdx = 0;
     // The tap lock: answers react only while it is open.
-    bool answerIsAble = true;
+    AnswerLock answerIsAble{true};
     // Size factors by answer position.
     std::array<float, 4> sizes{1.3f, 1.0f, 0.7f, 0.4f};
     // Choices of the answer-appear sound, and its output.
     std::vector<ClipPtr> amThanhChung;
     engine::Ref<engine::AudioSource> amXuatHien;
-    // The level cannot be played: SetupGame ends it at once.
-    bool checkGame = false;
 
     void SetupGame(int level) override;
     void SetupVid(int level) override;
@@ -59,25 +56,20 @@ public:
 
     // Take the right answer: the lock closes for good and the end routine starts; false after the first.
     bool takeWin();
-    // Reopen the lock after a wrong pulse (it stays closed once the level is won).
-    void reopenAnswers();
     // Whether the board has been built.
     bool isBoardBuilt() const { return boardBuilt_; }
 
-    // Seeds `ran` for this copy of the game.
-    void awake() override;
     // Builds the board in the first frame the picture is there.
     void update() override;
     void remapReferences(const engine::Remap& r) override;
 
 private:
     void buildBoard();
-    void cannotPlay();
+    engine::Routine fetchPicture(std::string key);
 
-    ReadyOnce ready_;
-    EndOnce end_;
+    // The reports, the level's playability and every random draw (`ran`).
+    GameFlow flow_;
     bool boardBuilt_ = false;
-    bool won_ = false;
 };
 
 } // namespace kibo

@@ -1,14 +1,10 @@
 #include "games/observation/b59/B59Template.h"
 
-#include <string>
-
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
-#include "framework/games/AnswerRing.h"
+#include "framework/games/RingAnswerRow.h"
 #include "framework/games/TemplateLevels.h"
 #include "framework/games/TemplateParams.h"
 #include "games/observation/b59/B59Answer.h"
-#include "games/observation/b59/B59CircleRenderer.h"
 #include "games/observation/b59/B59GameController.h"
 
 namespace kibo {
@@ -18,14 +14,17 @@ constexpr engine::Vec2 kBackdropSize{18, 10};
 constexpr engine::Vec3 kTvPosition{0, 2.1f, 0};
 constexpr engine::Vec2 kTvSize{3.8f, 3.0f};
 constexpr engine::Vec2 kPictureSize{1.4f, 1.4f};
-// The answers' row; each takes taps within the ring's circle.
-constexpr engine::Vec3 kAnswerRow{0, -2.6f, 0};
-constexpr float kAnswerX[] = {-4.8f, -1.6f, 1.6f, 4.8f};
-constexpr float kTapRadius = 0.95f;
 constexpr int kBackdropOrder = -10;
 constexpr int kFrameOrder = 0;
 constexpr int kPictureOrder = 1;
-constexpr int kRingOrder = 2;
+// The answers' row; each takes taps within its ring's circle.
+const RingAnswerRow kAnswerRow{.position = {0, -2.6f, 0},
+                               .places = {{-4.8f, 0}, {-1.6f, 0}, {1.6f, 0}, {4.8f, 0}},
+                               .tapRadius = 0.95f,
+                               .ringRadius = 0.95f,
+                               .ringOrder = 2,
+                               .pictureSize = kPictureSize,
+                               .pictureOrder = kPictureOrder};
 } // namespace
 
 std::shared_ptr<engine::GameObject> buildB59Template(const engine::Json& params,
@@ -42,27 +41,12 @@ std::shared_ptr<engine::GameObject> buildB59Template(const engine::Json& params,
     addSizedSprite(tv->createChild("Ani"), nullptr, kPictureSize, kPictureOrder);
     controller->TV = tv;
 
-    engine::GameObject* row = root->createChild("Answers");
-    row->transform().setLocalPosition(kAnswerRow);
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject* answer = row->createChild("Answer" + std::to_string(i + 1));
-        answer->transform().setLocalPosition({kAnswerX[i], 0, 0});
-        answer->transform().setLocalScale({0, 0, 1});
-        answer->addComponent<engine::CircleCollider>(kTapRadius);
-        addAnswerRing<B59CircleRenderer>(*answer, kRingOrder);
-        answer->addComponent<B59Answer>();
-        addSizedSprite(answer->createChild("img"), nullptr, kPictureSize, kPictureOrder);
+    for (engine::GameObject* answer : addRingAnswerRow<B59Answer>(*root, kAnswerRow))
         controller->answers.emplace_back(answer);
-    }
 
     controller->amThanhChung = clipListParam(params, "appearSounds", assets);
     controller->amXuatHien = root->createChild("AppearSound")->addComponent<engine::AudioSource>();
     return root;
-}
-
-void registerB59(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B59, GameRegistry::TemplateBuilder(buildB59Template),
-                 GameRegistry::levelReader<B59Level>());
 }
 
 } // namespace kibo

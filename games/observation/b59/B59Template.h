@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
-#include "framework/content/GameRegistry.h"
 #include "framework/core/AssetResolver.h"
 
 namespace kibo {
@@ -16,7 +15,5 @@ namespace kibo {
 // the pictures "backgrounds" (a list) and "tv" and the clips "appearSounds" (a list), and hold the level
 // sets "ViLevel" and "EngLevel".
 std::shared_ptr<engine::GameObject> buildB59Template(const engine::Json& params, const AssetResolver& assets);
-// Register B59 with the registry.
-void registerB59(GameRegistry& registry);
 
 } // namespace kibo

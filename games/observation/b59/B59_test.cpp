@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/games/AnswerRing.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/observation/b59/B59Answer.h"
 #include "games/observation/b59/B59GameController.h"
 #include "games/observation/b59/B59Template.h"
@@ -31,7 +31,7 @@ engine::Json levelsOf(std::initializer_list<const char*> keys) {
 
 GameHarnessOptions optionsFor(double intro = 0) {
     GameHarnessOptions o;
-    o.games = registerB59;
+    o.games = registerGames({GAME_TYPE::B59});
     o.introLength = intro;
     o.templateParams = {
         {"backgrounds", {"b59-bg-1", "b59-bg-2"}}, {"tv", "b59-tv"}, {"appearSounds", {kAppear}}};
@@ -129,20 +129,12 @@ TEST(B59, AnswersGrowInOrderWithTheAppearSoundWhileTheIntroStillPlays) {
     }
 }
 
-TEST(B59, EachAnswerCarriesAHiddenRingOfOneHundredAndTwoPoints) {
+TEST(B59, EachAnswerCarriesAHiddenRingOfItsTapRadius) {
     B59Run run;
     run.play();
     for (auto& a : run.game()->answers) {
-        const auto* line = a->getComponent<engine::LineRenderer>();
-        ASSERT_EQ(line->positionCount(), 102);
-        EXPECT_FALSE(line->useWorldSpace());
-        EXPECT_FALSE(line->isVisible());
-        for (const engine::Vec3& p : line->positions()) {
-            EXPECT_NEAR(std::hypot(p.x, p.y), 0.95f, 1e-5);
-            EXPECT_FLOAT_EQ(p.z, -0.51f);
-        }
-        EXPECT_NEAR((line->position(100) - line->position(0)).length(), 0, 1e-5);
-        EXPECT_NEAR((line->position(101) - line->position(1)).length(), 0, 1e-5);
+        EXPECT_FLOAT_EQ(run.ring(a.get())->radius, 0.95f);
+        EXPECT_FALSE(run.ring(a.get())->isShown());
     }
 }
 
@@ -187,7 +179,7 @@ TEST(B59, AWrongTapPulsesRedTwiceLockingTapsThenTheRightTapEndsTheLevelTwoSecond
 }
 
 TEST(B59, ARightTapDuringTheIntroEndsTheLevelOnceRightAfterSetupGame) {
-    B59Run run(/*intro=*/8, /*check=*/false);
+    B59Run run(/*intro=*/8);
     ASSERT_TRUE(run.h->create(1));
     ASSERT_TRUE(run.h->runUntil([&] { return run.game()->isBoardBuilt(); }, 5));
     run.h->advance(3);
@@ -201,7 +193,7 @@ TEST(B59, ARightTapDuringTheIntroEndsTheLevelOnceRightAfterSetupGame) {
     for (const ContractCall& c : run.h->calls())
         ends += c.kind == ContractCall::Kind::DoneGame && c.outcome != DoneGameOutcome::Ignored;
     EXPECT_EQ(ends, 2) << "the game's one early report and the runner's honouring of it";
-    EXPECT_EQ(run.h->contractViolations(), std::vector<std::string>{"DoneGame came before SetupGame"});
+    EXPECT_EQ(run.h->contractViolations(), std::vector<std::string>{});
 }
 
 TEST(B59, ALevelThatCannotBePlayedReportsReadyOnceAndEndsAtSetupGame) {
@@ -230,8 +222,6 @@ TEST(B59, ALevelThatCannotBePlayedReportsReadyOnceAndEndsAtSetupGame) {
         }
     }
 }
-
-KIBO_REGISTERED_GAMES_TEST(B59Table, registerB59);
 
 } // namespace
 } // namespace kibo

@@ -16,12 +16,12 @@ constexpr double kEndRoutineAfterWordSeconds = 1.0;
 } // namespace
 
 void B60Answer::onTap() {
-    controller->answerIsAble = false;
+    controller->answerIsAble.close();
     if (!isCorrectAnswer) {
         startRoutine(chooseWrong());
         return;
     }
-    if (controller->takeWin()) startRoutine(ChooseCorret());
+    if (controller->answerIsAble.takeWin()) startRoutine(ChooseCorret());
 }
 
 engine::Routine B60Answer::Appear() {

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
-#include "framework/content/LibraryManager.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/games/LevelGuard.h"
+#include "framework/games/LibraryFetch.h"
+#include "framework/games/Pick.h"
 #include "framework/games/RandomOrder.h"
+#include "framework/games/Sprites.h"
 #include "framework/games/WordByLanguage.h"
 #include "games/observation/b60/B60Answer.h"
 
@@ -22,10 +23,6 @@ std::string describe(engine::Vec3 v) {
 }
 } // namespace
 
-void B60GameController::awake() {
-    ran = engine::Random::make();
-}
-
 void B60GameController::remapReferences(const engine::Remap& r) {
     r(answers);
     r(imgPos);
@@ -34,58 +31,48 @@ void B60GameController::remapReferences(const engine::Remap& r) {
 }
 
 void B60GameController::SetupVid(int level) {
-    checkGame = !setupVideosFor(B60data.get(), level);
+    flow_.setupVideosFor(B60data.get(), level);
 }
 
 void B60GameController::SetupGameData(int level) {
-    if (checkGame) {
-        ready_.report();
-        return;
+    if (flow_.readyIfCannotPlay()) return;
+    if (xuatHien && !xuatHienClips.empty()) xuatHien->setClip(pickOne(xuatHienClips, flow_.ran));
+    answerIsAble.close();
+    if (!background.empty()) {
+        const SpritePtr backdrop = pickOne(background, flow_.ran);
+        setSpriteOf(gameObject()->findChild("bg"), backdrop);
     }
-    if (xuatHien && !xuatHienClips.empty())
-        xuatHien->setClip(
-            xuatHienClips[static_cast<size_t>(ran.index(static_cast<int>(xuatHienClips.size())))]);
-    answerIsAble = false;
-    if (!background.empty())
-        if (engine::GameObject* bg = gameObject()->findChild("bg"))
-            if (auto* r = bg->getComponent<engine::SpriteRenderer>())
-                r->setSprite(background[static_cast<size_t>(ran.index(static_cast<int>(background.size())))]);
-    randomKeyOrder(imgPos, ran);
+    randomKeyOrder(imgPos, flow_.ran);
     const B60I18CustomData* record = levelRecord<B60I18CustomData>(B60data.get(), level);
-    if (!record) {
-        checkGame = true;
-        ready_.report();
-        return;
-    }
     engine::Log::info(record->imgKey);
-    engine::Ref<B60GameController> self(this);
-    LibraryManager::Instance()->GetLibraryItem(this, record->imgKey, [self](LibraryItemPtr item) {
-        if (self) self->Solve(std::move(item));
-    });
+    startRoutine(fetchPicture(record->imgKey));
+}
+
+engine::Routine B60GameController::fetchPicture(std::string key) {
+    Solve(co_await fetchLibraryItem(this, std::move(key)));
 }
 
 void B60GameController::Solve(LibraryItemPtr item) {
     if (!item) {
-        checkGame = true;
+        flow_.markCannotPlay();
     } else {
-        if (engine::GameObject* shown = gameObject()->findChild("GameZone/Tv/img"))
-            if (auto* r = shown->getComponent<engine::SpriteRenderer>()) r->setSprite(item->image);
+        setSpriteOf(gameObject()->findChild("GameZone/Tv/img"), item->image);
         sound = wordSound(item.get(), LanguageScript::current(), IndoWord::Silent);
         for (auto& answer : answers)
             if (engine::GameObject* picture = answer ? answer->findChild("khung/img") : nullptr)
                 if (auto* image = picture->getComponent<engine::ui::Image>()) image->setSprite(item->image);
         SetupLevel();
     }
-    ready_.report();
+    flow_.ready();
 }
 
 void B60GameController::SetupLevel() {
     if (!whiteImage || imgPos.size() < answers.size()) {
         engine::Log::error("B60: the template holds fewer candidate places than frames");
-        checkGame = true;
+        flow_.markCannotPlay();
         return;
     }
-    const int index = ran.index(static_cast<int>(answers.size()));
+    const int index = flow_.ran.index(static_cast<int>(answers.size()));
     const engine::Vec3 patch = whiteImage->transform().position();
     for (size_t i = 0; i < answers.size(); ++i) {
         engine::GameObject* answer = answers[i].get();
@@ -101,15 +88,11 @@ void B60GameController::SetupLevel() {
     if (imgPos[static_cast<size_t>(index)])
         whiteImage->transform().setLocalPosition(
             imgPos[static_cast<size_t>(index)]->transform().localPosition());
-    answerIsAble = true;
+    answerIsAble.open();
 }
 
 void B60GameController::SetupGame(int) {
-    if (checkGame) {
-        end_.end();
-        return;
-    }
-    startRoutine(Effect());
+    flow_.playOrEnd(*this, Effect());
 }
 
 engine::Routine B60GameController::Effect() {
@@ -121,19 +104,8 @@ engine::Routine B60GameController::Effect() {
     }
 }
 
-bool B60GameController::takeWin() {
-    if (won_) return false;
-    won_ = true;
-    answerIsAble = false;
-    return true;
-}
-
-void B60GameController::reopenAnswers() {
-    if (!won_) answerIsAble = true;
-}
-
 engine::Routine B60GameController::DoneGame() {
-    return end_.endAfter(kEndAfterWordSeconds);
+    return flow_.endAfter(kEndAfterWordSeconds);
 }
 
 } // namespace kibo

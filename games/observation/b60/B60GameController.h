@@ -3,15 +3,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "framework/core/KiboGame.h"
 #include "framework/core/KiboLibraryItem.h"
-#include "framework/games/GameReports.h"
+#include "framework/games/AnswerLock.h"
+#include "framework/games/GameFlow.h"
 #include "games/observation/b60/B60Level.h"
 
 namespace kibo {
@@ -31,16 +32,12 @@ public:
     // The white patch over one part of the picture.
     engine::Ref<engine::GameObject> whiteImage;
     // The tap lock: opens once the level is laid out.
-    bool answerIsAble = false;
-    // Every random draw of the game.
-    engine::Rng ran;
+    AnswerLock answerIsAble{false};
     // Choices of the answer-appear sound, and its output.
     std::vector<ClipPtr> xuatHienClips;
     engine::Ref<engine::AudioSource> xuatHien;
     // The picture's word.
     ClipPtr sound;
-    // The level cannot be played: SetupGame ends it at once.
-    bool checkGame = false;
 
     void SetupGame(int level) override;
     void SetupVid(int level) override;
@@ -54,19 +51,13 @@ public:
     // Wait, then the end report.
     engine::Routine DoneGame();
 
-    // Take the right answer: the lock closes for good; false after the first.
-    bool takeWin();
-    // Reopen the lock after a wrong pulse (it stays closed once the level is won).
-    void reopenAnswers();
-
-    // Seeds `ran` for this copy of the game.
-    void awake() override;
     void remapReferences(const engine::Remap& r) override;
 
 private:
-    ReadyOnce ready_;
-    EndOnce end_;
-    bool won_ = false;
+    engine::Routine fetchPicture(std::string key);
+
+    // The reports, the level's playability and every random draw (`ran`).
+    GameFlow flow_;
 };
 
 } // namespace kibo

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "framework/games/AnswerRing.h"
+#include "framework/games/RingAnswerRow.h"
 #include "framework/games/TemplateLevels.h"
 #include "framework/games/TemplateParams.h"
 #include "games/observation/b60/B60Answer.h"
-#include "games/observation/b60/B60CircleRenderer.h"
 #include "games/observation/b60/B60GameController.h"
 
 namespace kibo {
@@ -23,17 +21,18 @@ constexpr engine::Vec3 kGameZonePosition{-2.6f, 0.3f, 0};
 constexpr float kPictureSide = 4.5f;
 constexpr float kPartSide = kPictureSide / 3;
 constexpr engine::Vec3 kPatchStart{-kPartSide, kPartSide, 0};
-// The frames' column beside the picture; each takes taps within the ring's circle.
-constexpr engine::Vec3 kFrameColumn{4.2f, 0, 0};
-constexpr float kFrameY[] = {2.9f, 0, -2.9f};
 constexpr float kFrameBorder = 0.2f;
-constexpr float kTapRadius = 1.05f;
 constexpr int kBackdropOrder = -10;
 constexpr int kPictureOrder = 1;
 constexpr int kPatchOrder = 2;
 constexpr int kFrameOrder = 3;
 constexpr int kWindowOrder = 4;
-constexpr int kRingOrder = 5;
+// The frames' column beside the picture; each takes taps within its ring's circle.
+const RingAnswerRow kFrameColumn{.position = {4.2f, 0, 0},
+                                 .places = {{0, 2.9f}, {0, 0}, {0, -2.9f}},
+                                 .tapRadius = 1.05f,
+                                 .ringRadius = 1.05f,
+                                 .ringOrder = 5};
 } // namespace
 
 std::shared_ptr<engine::GameObject> buildB60Template(const engine::Json& params,
@@ -61,15 +60,8 @@ std::shared_ptr<engine::GameObject> buildB60Template(const engine::Json& params,
     }
 
     const SpritePtr framePicture = spriteParam(params, "frame", assets);
-    engine::GameObject* column = root->createChild("Answers");
-    column->transform().setLocalPosition(kFrameColumn);
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* answer = column->createChild("Answer" + std::to_string(i + 1));
-        answer->transform().setLocalPosition({0, kFrameY[i], 0});
-        answer->transform().setLocalScale({0, 0, 1});
-        answer->addComponent<engine::CircleCollider>(kTapRadius);
-        addAnswerRing<B60CircleRenderer>(*answer, kRingOrder);
-        answer->addComponent<B60Answer>()->controller = controller;
+    for (engine::GameObject* answer : addRingAnswerRow<B60Answer>(*root, kFrameColumn)) {
+        answer->getComponent<B60Answer>()->controller = controller;
         addSizedSprite(answer, framePicture, {kPartSide + kFrameBorder, kPartSide + kFrameBorder},
                        kFrameOrder);
 
@@ -89,11 +81,6 @@ std::shared_ptr<engine::GameObject> buildB60Template(const engine::Json& params,
     controller->xuatHienClips = clipListParam(params, "appearSounds", assets);
     controller->xuatHien = root->createChild("AppearSound")->addComponent<engine::AudioSource>();
     return root;
-}
-
-void registerB60(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B60, GameRegistry::TemplateBuilder(buildB60Template),
-                 GameRegistry::levelReader<B60Level>());
 }
 
 } // namespace kibo

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
-#include "framework/content/GameRegistry.h"
 #include "framework/core/AssetResolver.h"
 
 namespace kibo {
@@ -17,7 +16,5 @@ namespace kibo {
 // "AppearSound". Parameters name the pictures "backgrounds" (a list), "frame" and "patch" and the clips
 // "appearSounds" (a list), and hold the level sets "ViLevel" and "EngLevel".
 std::shared_ptr<engine::GameObject> buildB60Template(const engine::Json& params, const AssetResolver& assets);
-// Register B60 with the registry.
-void registerB60(GameRegistry& registry);
 
 } // namespace kibo

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/render/LineRenderer.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/games/AnswerRing.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/observation/b60/B60Answer.h"
 #include "games/observation/b60/B60GameController.h"
 #include "games/observation/b60/B60Template.h"
@@ -26,7 +26,7 @@ struct B60Run {
     explicit B60Run(Lang lang = Lang::VI, uint64_t seed = 12345) {
         set = {{"data", {{{"imgKey", "apple"}}, {{"imgKey", "ghost"}}}}};
         GameHarnessOptions o;
-        o.games = registerB60;
+        o.games = registerGames({GAME_TYPE::B60});
         o.lang = lang;
         o.seed = seed;
         o.templateParams = {{"backgrounds", {"b60-bg"}},
@@ -99,9 +99,7 @@ TEST(B60, FramesAppearAtSetupGameWithASoundEach) {
     EXPECT_NEAR(times[2] - times[0], 1.0, 2 * kFrame);
     for (auto& a : run.game()->answers)
         EXPECT_FLOAT_EQ(a->transform().localScale().x, 1.0f);
-    const auto* line = run.game()->answers[0]->getComponent<engine::LineRenderer>();
-    ASSERT_EQ(line->positionCount(), 102);
-    EXPECT_NEAR(std::hypot(line->position(7).x, line->position(7).y), 1.05f, 1e-5);
+    EXPECT_FLOAT_EQ(run.game()->answers[0]->getComponent<AnswerRing>()->radius, 1.05f);
 }
 
 TEST(B60, TheRightFrameFliesOntoThePatchThenTheWordThenTheEndAtThreePointSixSeconds) {
@@ -145,7 +143,7 @@ TEST(B60, AWrongTapPulsesAndReopensTheFrames) {
     EXPECT_FALSE(run.game()->answerIsAble);
     run.h->tap(run.frameWith(true));
     EXPECT_EQ(run.h->soundCount(GameHarness::kCorrectSound), 0) << "taps are locked during the pulse";
-    ASSERT_TRUE(run.h->runUntil([&] { return run.game()->answerIsAble; }, 3));
+    ASSERT_TRUE(run.h->runUntil([&] { return run.game()->answerIsAble.isOpen(); }, 3));
     EXPECT_FALSE(wrong->getComponent<AnswerRing>()->isShown());
     EXPECT_EQ(wrong->findChild("khung")->transform().localPosition().x, 0.0f) << "a wrong frame stays home";
 }
@@ -158,8 +156,6 @@ TEST(B60, AMissingPictureEndsTheLevelAtSetupGame) {
     EXPECT_EQ(run.h->count(ContractCall::Kind::DownloadDataDone), 1);
     EXPECT_EQ(run.h->soundCount(kAppear), 0);
 }
-
-KIBO_REGISTERED_GAMES_TEST(B60Table, registerB60);
 
 } // namespace
 } // namespace kibo

@@ -5,13 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/content/LibraryManager.h"
 #include "framework/core/LanguageScript.h"
 #include "framework/games/GrowInSteps.h"
 #include "framework/games/LevelGuard.h"
+#include "framework/games/Pick.h"
 #include "framework/games/RandomOrder.h"
+#include "framework/games/Sprites.h"
 #include "framework/sound/SoundManager.h"
 #include "games/observation/b61/B61Answer.h"
 
@@ -30,16 +31,7 @@ constexpr double kEndAfterWordSeconds = 2.0;
 constexpr const char* kAnswerNames[] = {"Answer1", "Answer2", "Answer3"};
 // How many library items a level names.
 constexpr size_t kAnimals = 3;
-
-void setSprite(engine::GameObject* obj, const SpritePtr& sprite) {
-    if (!obj) return;
-    if (auto* r = obj->getComponent<engine::SpriteRenderer>()) r->setSprite(sprite);
-}
 } // namespace
-
-void B61GameController::awake() {
-    ran = engine::Random::make();
-}
 
 void B61GameController::remapReferences(const engine::Remap& r) {
     r(TV);
@@ -49,56 +41,45 @@ void B61GameController::remapReferences(const engine::Remap& r) {
 }
 
 void B61GameController::SetupVid(int level) {
-    checkGame = !setupVideosFor(B61data.get(), level);
+    flow_.setupVideosFor(B61data.get(), level);
 }
 
 void B61GameController::SetupGameData(int level) {
+    if (flow_.readyIfCannotPlay()) return;
     const B61CustomData* record = levelRecord<B61CustomData>(B61data.get(), level);
-    if (checkGame || !record) {
-        checkGame = true;
-        ready_.report();
-        return;
-    }
     soundIsAble = false;
     if (!background.empty())
-        setSprite(gameObject()->findChild("BackGround"),
-                  background[static_cast<size_t>(ran.index(static_cast<int>(background.size())))]);
-    randomKeyOrder(answers, ran);
-    engine::Ref<B61GameController> self(this);
+        setSpriteOf(gameObject()->findChild("BackGround"), pickOne(background, flow_.ran));
+    randomKeyOrder(answers, flow_.ran);
+    // Run on the game, so the answer is dropped when the game is gone.
     startRoutine(LibraryManager::Instance()->GetLibraryItems(
         {record->answerNameKey, record->wrongAnswer1, record->wrongAnswer2},
-        [self](std::vector<LibraryItemPtr> items) {
-            if (self) self->Solve(items);
-        }));
+        [this](std::vector<LibraryItemPtr> items) { Solve(items); }));
 }
 
 void B61GameController::Solve(const std::vector<LibraryItemPtr>& items) {
     for (size_t i = 0; i < kAnimals; ++i) {
         const LibraryItemPtr item = i < items.size() ? items[i] : nullptr;
         if (!item || i >= answers.size() || !answers[i]) {
-            checkGame = true;
-            ready_.report();
+            flow_.cannotPlay();
             return;
         }
-        setSprite(answers[i]->findChild("img"), item->image);
+        setSpriteOf(answers[i]->findChild("img"), item->image);
         auto* behaviour = answers[i]->getComponent<B61Answer>();
         if (behaviour) behaviour->controller = this;
         if (i != 0) continue;
         engine::Log::info("Answer: " + item->keyName);
-        if (TV) setSprite(TV->findChild("Ani"), item->image);
+        if (TV) setSpriteOf(TV->findChild("Ani"), item->image);
         if (behaviour) behaviour->isCorrectAnswer = true;
         sound = item->objectSound;
         SoundCorrect = LanguageScript::current() == Lang::VI ? item->wordSoundVI : item->wordSoundEng;
     }
     EndGame = false;
-    ready_.report();
+    flow_.ready();
 }
 
 void B61GameController::SetupGame(int) {
-    if (checkGame) {
-        end_.end();
-        return;
-    }
+    if (flow_.endIfCannotPlay()) return;
     checkStart = true;
     startRoutine(AnswerAppear());
 }
@@ -135,15 +116,9 @@ void B61GameController::update() {
 }
 
 bool B61GameController::takeWin() {
-    if (won_) return false;
-    won_ = true;
+    if (!answerIsAble.takeWin()) return false;
     EndGame = true;
-    answerIsAble = false;
     return true;
-}
-
-void B61GameController::reopenAnswers() {
-    if (!won_) answerIsAble = true;
 }
 
 engine::Routine B61GameController::ChooseCorrect() {
@@ -169,7 +144,7 @@ engine::Routine B61GameController::ChooseCorrect() {
 
 engine::Routine B61GameController::DoneGame() {
     EndGame = true;
-    co_await end_.endAfter(kEndAfterWordSeconds);
+    co_await flow_.endAfter(kEndAfterWordSeconds);
 }
 
 } // namespace kibo

@@ -7,11 +7,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "framework/core/KiboGame.h"
 #include "framework/core/KiboLibraryItem.h"
-#include "framework/games/GameReports.h"
+#include "framework/games/AnswerLock.h"
+#include "framework/games/GameFlow.h"
 #include "games/observation/b61/B61Level.h"
 
 namespace kibo {
@@ -30,17 +30,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> answers;
     // The hidden animal's sound.
     ClipPtr sound;
-    // Every random draw of the game.
-    engine::Rng ran;
     // The tap lock of the answers.
-    bool answerIsAble = true;
+    AnswerLock answerIsAble{true};
     // The rustle of the bushes moving aside, and the output of the animal sound.
     engine::Ref<engine::AudioSource> bushSound;
     engine::Ref<engine::AudioSource> animalSound;
     // A bush tap may replay the animal sound.
     bool soundIsAble = false;
-    // The level cannot be played: SetupGame ends it at once.
-    bool checkGame = false;
     // Seconds since the last touch.
     float timmer = 0;
     // No idle replay may start.
@@ -66,19 +62,13 @@ public:
 
     // Take the right answer: no more replays, the lock closes for good; false after the first.
     bool takeWin();
-    // Reopen the lock after a wrong pulse (it stays closed once the level is won).
-    void reopenAnswers();
-
-    // Seeds `ran` for this copy of the game.
-    void awake() override;
     // The idle replay timer.
     void update() override;
     void remapReferences(const engine::Remap& r) override;
 
 private:
-    ReadyOnce ready_;
-    EndOnce end_;
-    bool won_ = false;
+    // The reports, the level's playability and every random draw (`ran`).
+    GameFlow flow_;
 };
 
 } // namespace kibo

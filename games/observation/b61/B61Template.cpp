@@ -4,12 +4,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
-#include "framework/games/AnswerRing.h"
+#include "framework/games/RingAnswerRow.h"
 #include "framework/games/TemplateLevels.h"
 #include "framework/games/TemplateParams.h"
 #include "games/observation/b61/B61Answer.h"
 #include "games/observation/b61/B61Bush.h"
-#include "games/observation/b61/B61CircleRenderer.h"
 #include "games/observation/b61/B61GameController.h"
 
 namespace kibo {
@@ -22,15 +21,17 @@ constexpr engine::Vec2 kBushSize{2.2f, 2.0f};
 constexpr float kBushTapRadius = 1.0f;
 constexpr engine::Vec3 kBushes[] = {{-0.8f, -0.3f, -0.5f}, {0.8f, -0.3f, -0.5f}};
 constexpr engine::Vec3 kBushPlaces[] = {{-3.4f, -0.3f, -0.5f}, {3.4f, -0.3f, -0.5f}};
-// The answers' row; each takes taps within the ring's circle.
-constexpr engine::Vec3 kAnswerRow{0, -2.7f, 0};
-constexpr float kAnswerX[] = {-4.0f, 0, 4.0f};
-constexpr engine::Vec2 kPictureSize{1.4f, 1.4f};
-constexpr float kTapRadius = 0.95f;
 constexpr int kBackdropOrder = -10;
 constexpr int kAnimalOrder = 1;
 constexpr int kBushOrder = 2;
-constexpr int kRingOrder = 2;
+// The answers' row; each takes taps within its ring's circle.
+const RingAnswerRow kAnswerRow{.position = {0, -2.7f, 0},
+                               .places = {{-4.0f, 0}, {0, 0}, {4.0f, 0}},
+                               .tapRadius = 0.95f,
+                               .ringRadius = 0.95f,
+                               .ringOrder = 2,
+                               .pictureSize = {1.4f, 1.4f},
+                               .pictureOrder = kAnimalOrder};
 } // namespace
 
 std::shared_ptr<engine::GameObject> buildB61Template(const engine::Json& params,
@@ -55,29 +56,14 @@ std::shared_ptr<engine::GameObject> buildB61Template(const engine::Json& params,
     }
     controller->TV = tv;
 
-    engine::GameObject* row = root->createChild("Answers");
-    row->transform().setLocalPosition(kAnswerRow);
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* answer = row->createChild("Answer" + std::to_string(i + 1));
-        answer->transform().setLocalPosition({kAnswerX[i], 0, 0});
-        answer->transform().setLocalScale({0, 0, 1});
-        answer->addComponent<engine::CircleCollider>(kTapRadius);
-        addAnswerRing<B61CircleRenderer>(*answer, kRingOrder);
-        answer->addComponent<B61Answer>();
-        addSizedSprite(answer->createChild("img"), nullptr, kPictureSize, kAnimalOrder);
+    for (engine::GameObject* answer : addRingAnswerRow<B61Answer>(*root, kAnswerRow))
         controller->answers.emplace_back(answer);
-    }
 
     auto* rustle = root->createChild("BushSound")->addComponent<engine::AudioSource>();
     rustle->setClip(clipParam(params, "rustle", assets));
     controller->bushSound = rustle;
     controller->animalSound = root->createChild("AnimalSound")->addComponent<engine::AudioSource>();
     return root;
-}
-
-void registerB61(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B61, GameRegistry::TemplateBuilder(buildB61Template),
-                 GameRegistry::levelReader<B61Level>());
 }
 
 } // namespace kibo

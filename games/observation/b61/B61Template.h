@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
-#include "framework/content/GameRegistry.h"
 #include "framework/core/AssetResolver.h"
 
 namespace kibo {
@@ -17,7 +16,5 @@ namespace kibo {
 // "AnimalSound". Parameters name the pictures "backgrounds" (a list) and "bush" and the clip "rustle", and
 // hold the level sets "ViLevel" and "EngLevel".
 std::shared_ptr<engine::GameObject> buildB61Template(const engine::Json& params, const AssetResolver& assets);
-// Register B61 with the registry.
-void registerB61(GameRegistry& registry);
 
 } // namespace kibo

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/games/AnswerRing.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/observation/b61/B61Answer.h"
 #include "games/observation/b61/B61GameController.h"
 #include "games/observation/b61/B61Template.h"
@@ -31,7 +32,7 @@ struct B61Run {
                 {{{"answerNameKey", "dog"}, {"wrongAnswer1", "cat"}, {"wrongAnswer2", "bird"}},
                  {{"answerNameKey", "dog"}, {"wrongAnswer1", "ghost"}, {"wrongAnswer2", "bird"}}}}};
         GameHarnessOptions o;
-        o.games = registerB61;
+        o.games = registerGames({GAME_TYPE::B61});
         o.lang = lang;
         o.seed = seed;
         o.templateParams = {{"backgrounds", {"b61-bg"}}, {"bush", "b61-bush"}, {"rustle", kRustle}};
@@ -69,9 +70,8 @@ TEST(B61, TheHeardAnimalHidesBehindTheBushesAndStandsAtARandomPlace) {
         EXPECT_EQ(run.h->find("TV/Ani")->getComponent<engine::SpriteRenderer>()->sprite(),
                   right->findChild("img")->getComponent<engine::SpriteRenderer>()->sprite());
         EXPECT_TRUE(run.h->logged("Answer: dog"));
-        const auto* line = right->getComponent<engine::LineRenderer>();
-        EXPECT_EQ(line->positionCount(), 102);
-        EXPECT_FALSE(line->isVisible());
+        EXPECT_FLOAT_EQ(right->getComponent<AnswerRing>()->radius, 0.95f);
+        EXPECT_FALSE(right->getComponent<AnswerRing>()->isShown());
     }
     EXPECT_EQ(places.size(), 3u);
 }
@@ -189,8 +189,6 @@ TEST(B61, AnAnimalWithoutASoundLeavesTheBushesAndTheIdleReplaysSilent) {
     run.h->tap(run.answerWith(true));
     EXPECT_TRUE(run.h->runUntilDone(8));
 }
-
-KIBO_REGISTERED_GAMES_TEST(B61Table, registerB61);
 
 } // namespace
 } // namespace kibo

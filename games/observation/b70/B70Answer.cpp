@@ -1,7 +1,6 @@
 #include "games/observation/b70/B70Answer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +24,12 @@ constexpr double kTapVerdictSeconds = 0.1;
 // The right piece shrinks away, and the hole's cells grow back, in this time.
 constexpr float kFitSeconds = 0.5f;
 } // namespace
+
+B70Answer::B70Answer() {
+    dragStart = DragStart::bothAxesBeyond(kDragStartDistance);
+    follow = Follow::Centred;
+    dragZ = kDragDepth;
+}
 
 void B70Answer::setColliderEnabled(bool on) {
     if (auto* collider = gameObject()->getComponent<engine::Collider>()) collider->setEnabled(on);
@@ -54,30 +59,14 @@ void B70Answer::fitColliderToCells() {
     box->setOffset({(minX + maxX) / 2, (minY + maxY) / 2});
 }
 
-void B70Answer::onPointerDown(const engine::PointerEvent& e) {
-    oldPos = e.world.xy();
-}
-
-void B70Answer::onPointerDrag(const engine::PointerEvent& e) {
-    const engine::Vec2 p = e.world.xy();
-    if (!isDrag && std::abs(p.x - oldPos.x) > kDragStartDistance &&
-        std::abs(p.y - oldPos.y) > kDragStartDistance)
-        isDrag = true;
-    if (isDrag) transform().setPosition({p.x, p.y, kDragDepth});
-}
-
-void B70Answer::onPointerUp(const engine::PointerEvent&) {
+void B70Answer::onTap() {
     setColliderEnabled(false);
-    if (!isDrag) {
-        startRoutine(CheckClick());
-        return;
-    }
-    isDrag = false;
-    const engine::GameObject* parent = gameObject()->parent();
-    const engine::GameObject* board = parent ? parent->findChild("Board") : nullptr;
-    const bool onBoard =
-        board && (transform().position().xy() - board->transform().position().xy()).length() < kFitDistance;
-    startRoutine(onBoard && isAnswer ? Correct() : Wrong());
+    startRoutine(CheckClick());
+}
+
+void B70Answer::onDrop(const DragDrop& drop) {
+    setColliderEnabled(false);
+    startRoutine(drop.namedDistance < kFitDistance && isAnswer ? Correct() : Wrong());
 }
 
 engine::Routine B70Answer::CheckClick() {
@@ -111,7 +100,7 @@ engine::Routine B70Answer::Correct() {
 
 engine::Routine B70Answer::Wrong() {
     SoundManager::Instance()->PlayInCorrectSound();
-    engine::tween::move(gameObject(), defaultPos, duration);
+    goBack(duration);
     co_await engine::wait(duration);
     setColliderEnabled(true);
 }

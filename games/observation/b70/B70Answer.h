@@ -1,28 +1,26 @@
 // A shape-fit piece: tapped, or dragged onto the board.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "framework/games/DragItem.h"
 
 namespace kibo {
 
 class B70GameController;
 
-// One piece container: follows the finger once a drag has begun and is judged on release.
-class B70Answer : public engine::Cloneable<B70Answer> {
+// One piece container: a drag begins once the finger has moved more than 0.2 on both axes; the piece then
+// follows it centred, in front of the board, and is judged on release. A press that never became a drag is
+// a tap. The piece's home spot is DragItem::home (the `defaultPos` of the game).
+class B70Answer : public engine::Cloneable<B70Answer, DragItem> {
 public:
+    B70Answer();
+
     engine::Ref<B70GameController> controller;
-    // The piece's home spot.
-    engine::Vec3 defaultPos;
     // This is the right piece.
     bool isAnswer = false;
     // Seconds of the slide home and of the pause after the fit.
     float duration = 0.5f;
-    // A drag is under way.
-    bool isDrag = false;
-    // Where the press began.
-    engine::Vec2 oldPos;
 
     // The tap's verdict after a short pause.
     engine::Routine CheckClick();
@@ -34,10 +32,16 @@ public:
     // no taps).
     void fitColliderToCells();
 
-    void onPointerDown(const engine::PointerEvent& e) override;
-    void onPointerDrag(const engine::PointerEvent& e) override;
-    void onPointerUp(const engine::PointerEvent& e) override;
-    void remapReferences(const engine::Remap& r) override { r(controller); }
+    void remapReferences(const engine::Remap& r) override {
+        DragItem::remapReferences(r);
+        r(controller);
+    }
+
+protected:
+    // The tap's verdict after a short pause (the collider off meanwhile).
+    void onTap() override;
+    // Fitted when the right piece lands near the board's centre; anything else goes home.
+    void onDrop(const DragDrop& drop) override;
 
 private:
     void setColliderEnabled(bool on);

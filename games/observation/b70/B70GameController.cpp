@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "framework/games/LevelGuard.h"
+#include "framework/games/Pick.h"
 #include "framework/games/RandomOrder.h"
 #include "games/observation/b70/B70Answer.h"
 
@@ -23,10 +24,6 @@ constexpr double kPieceStepSeconds = 0.5;
 constexpr double kEndAfterFitSeconds = 2.0;
 } // namespace
 
-void B70GameController::awake() {
-    ran = engine::Random::make();
-}
-
 void B70GameController::remapReferences(const engine::Remap& r) {
     for (Column& column : matrix90)
         r(column.columns);
@@ -36,37 +33,27 @@ void B70GameController::remapReferences(const engine::Remap& r) {
 }
 
 void B70GameController::SetupVid(int level) {
-    checkGame = !setupVideosFor(B70data.get(), level);
+    flow_.setupVideosFor(B70data.get(), level);
 }
 
 void B70GameController::SetupGameData(int level) {
-    if (checkGame) {
-        ready_.report();
-        return;
-    }
+    if (flow_.readyIfCannotPlay()) return;
     const B70CustomData* record = levelRecord<B70CustomData>(B70data.get(), level);
     plan.genNum = record ? record->genNum : 0;
     if (plan.genNum < kFewestHoleCells || plan.genNum > kMostHoleCells) {
         cannotPlay("genNum " + std::to_string(plan.genNum) + " lies outside 4..24");
         return;
     }
-    if (!xuatHiens.empty() && xuatHien)
-        xuatHien->setClip(xuatHiens[static_cast<size_t>(ran.index(static_cast<int>(xuatHiens.size())))]);
+    if (!xuatHiens.empty() && xuatHien) xuatHien->setClip(pickOne(xuatHiens, flow_.ran));
     startRoutine(SetupLevel());
 }
 
 void B70GameController::SetupGame(int) {
-    if (checkGame) {
-        end_.end();
-        return;
-    }
-    startRoutine(Effect());
+    flow_.playOrEnd(*this, Effect());
 }
 
 void B70GameController::cannotPlay(const std::string& why) {
-    engine::Log::warning("B70: the level cannot be played: " + why);
-    checkGame = true;
-    ready_.report();
+    flow_.cannotPlay("B70: the level cannot be played: " + why);
 }
 
 engine::GameObject* B70GameController::cellAt(B70Cell c) const {
@@ -108,7 +95,7 @@ engine::Routine B70GameController::SetupLevel() {
     const int genNum = plan.genNum;
     plan = B70HolePlan(columns, rows);
     plan.genNum = genNum;
-    if (!plan.growHole(ran)) {
+    if (!plan.growHole(flow_.ran)) {
         cannotPlay("no hole could be made");
         co_return;
     }
@@ -122,11 +109,11 @@ engine::Routine B70GameController::SetupLevel() {
     copyCells(plan.wrongPos1, *answers[1]);
 
     // A walk that ran empty leaves the second wrong piece without cells; play goes on with the other two.
-    plan.walkSecondPiece(ran);
+    plan.walkSecondPiece(flow_.ran);
     placeAnchor(plan.wrongPos2, *answers[2]);
     copyCells(plan.wrongPos2, *answers[2], 1);
 
-    randomKeyOrder(anPos, ran);
+    randomKeyOrder(anPos, flow_.ran);
     for (auto& cell : hole)
         if (cell) cell->setActive(false);
     for (auto& container : answers) {
@@ -134,7 +121,7 @@ engine::Routine B70GameController::SetupLevel() {
         if (auto* answer = container->getComponent<B70Answer>()) answer->fitColliderToCells();
         container->transform().setLocalScale({0, 0, 1});
     }
-    ready_.report();
+    flow_.ready();
 }
 
 engine::Routine B70GameController::Effect() {
@@ -146,14 +133,14 @@ engine::Routine B70GameController::Effect() {
         if (xuatHien) xuatHien->play();
         const engine::Vec3 spot = anPos[i]->transform().position();
         container->transform().setPosition(spot);
-        if (answer) answer->defaultPos = spot;
+        if (answer) answer->home = spot;
         engine::tween::scale(container, kShownPieceScale, kPieceGrowSeconds);
         co_await engine::wait(kPieceStepSeconds);
     }
 }
 
 engine::Routine B70GameController::DoneGame() {
-    return end_.endAfter(kEndAfterFitSeconds);
+    return flow_.endAfter(kEndAfterFitSeconds);
 }
 
 } // namespace kibo

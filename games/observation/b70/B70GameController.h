@@ -7,11 +7,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "framework/core/KiboGame.h"
 #include "framework/core/KiboLibraryItem.h"
-#include "framework/games/GameReports.h"
+#include "framework/games/GameFlow.h"
 #include "games/observation/b70/B70HolePlan.h"
 #include "games/observation/b70/B70Level.h"
 
@@ -36,14 +35,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> answers;
     // The spots where the pieces are shown.
     std::vector<engine::Ref<engine::GameObject>> anPos;
-    // Every random draw of the game.
-    engine::Rng ran;
     // Appear sounds; one is picked per level.
     std::vector<ClipPtr> xuatHiens;
     // Plays the picked appear sound.
     engine::Ref<engine::AudioSource> xuatHien;
-    // The level cannot be played (beyond the set, or no hole could be made): ready at once, end at SetupGame.
-    bool checkGame = false;
 
     void SetupGame(int level) override;
     void SetupVid(int level) override;
@@ -56,8 +51,6 @@ public:
     // The end after the right piece: wait, then the end report (run it on the piece).
     engine::Routine DoneGame();
 
-    // Seeds `ran` for this copy of the game.
-    void awake() override;
     void remapReferences(const engine::Remap& r) override;
 
 private:
@@ -67,11 +60,12 @@ private:
     void copyCells(std::vector<B70Cell>& stack, engine::GameObject& container, size_t keep = 0,
                    std::vector<engine::Ref<engine::GameObject>>* hole = nullptr);
     engine::GameObject* cellAt(B70Cell c) const;
-    // Report ready for a level that cannot be played; SetupGame then ends it.
+    // Report ready for a level that cannot be played (beyond the set, or no hole could be made); SetupGame
+    // then ends it.
     void cannotPlay(const std::string& why);
 
-    ReadyOnce ready_;
-    EndOnce end_;
+    // The reports, the level's playability and every random draw (`ran`).
+    GameFlow flow_;
 };
 
 } // namespace kibo

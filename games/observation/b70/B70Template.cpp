@@ -53,7 +53,9 @@ std::shared_ptr<engine::GameObject> buildB70Template(const engine::Json& params,
     for (int i = 1; i <= 3; ++i) {
         engine::GameObject* piece = root->createChild("Piece" + std::to_string(i));
         piece->addComponent<engine::BoxCollider>(engine::Vec2{0, 0});
-        piece->addComponent<B70Answer>()->controller = controller;
+        auto* answer = piece->addComponent<B70Answer>();
+        answer->controller = controller;
+        answer->namedTarget = board;
         controller->answers.emplace_back(piece);
     }
 
@@ -67,11 +69,6 @@ std::shared_ptr<engine::GameObject> buildB70Template(const engine::Json& params,
     controller->xuatHiens = clipListParam(params, "appearSounds", assets);
     controller->xuatHien = root->createChild("AppearSound")->addComponent<engine::AudioSource>();
     return root;
-}
-
-void registerB70(GameRegistry& registry) {
-    registry.add(GAME_TYPE::B70, GameRegistry::TemplateBuilder(buildB70Template),
-                 GameRegistry::levelReader<B70Level>());
 }
 
 } // namespace kibo

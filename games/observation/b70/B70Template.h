@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
-#include "framework/content/GameRegistry.h"
 #include "framework/core/AssetResolver.h"
 
 namespace kibo {
@@ -15,7 +14,5 @@ namespace kibo {
 // to "Spot3" and the appear output "AppearSound". Parameters name the pictures "cell" and "boardFrame" and
 // the clips "appearSounds" (a list), and hold the level sets "ViLevel" and "EngLevel".
 std::shared_ptr<engine::GameObject> buildB70Template(const engine::Json& params, const AssetResolver& assets);
-// Register B70 with the registry.
-void registerB70(GameRegistry& registry);
 
 } // namespace kibo

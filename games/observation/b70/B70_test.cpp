@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "framework/testing/GameHarness.h"
+#include "games/GameTable.h"
 #include "games/observation/b70/B70Answer.h"
 #include "games/observation/b70/B70GameController.h"
 #include "games/observation/b70/B70Template.h"
@@ -33,7 +34,7 @@ engine::Json levelsOf(std::initializer_list<int> sizes) {
 GameHarnessOptions optionsFor(uint64_t seed) {
     GameHarnessOptions o;
     o.seed = seed;
-    o.games = registerB70;
+    o.games = registerGames({GAME_TYPE::B70});
     o.templateParams = {{"cell", "b70-cell"}, {"boardFrame", "b70-frame"}, {"appearSounds", {kAppear}}};
     return o;
 }
@@ -266,8 +267,6 @@ TEST(B70, ALevelBeyondTheSetPlaysRecordZerosVideosAndEndsAtSetupGame) {
     }
     EXPECT_TRUE(holeCells(run.board()).empty());
 }
-
-KIBO_REGISTERED_GAMES_TEST(B70Table, registerB70);
 
 } // namespace
 } // namespace kibo
