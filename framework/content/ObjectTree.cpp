@@ -318,13 +318,16 @@ std::shared_ptr<engine::GameObject> ObjectTreeReader::Context::tree(const Json* 
     return tree;
 }
 
+const Json* ObjectTreeReader::Context::present(const Json& d, std::string_view member, bool required) {
+    const Json* j = engine::findMember(d, member);
+    if (!j && required) fail(inQuotes(member) + " is missing");
+    return j;
+}
+
 std::optional<float> ObjectTreeReader::Context::number(const Json& d, std::string_view member,
                                                        std::optional<float> fallback) {
-    const Json* j = engine::findMember(d, member);
-    if (!j) {
-        if (!fallback) fail(inQuotes(member) + " is missing");
-        return fallback;
-    }
+    const Json* j = present(d, member, !fallback);
+    if (!j) return fallback;
     auto v = floatOf(*j);
     if (!v) fail(inQuotes(member) + " is not a number in range");
     return v;
@@ -332,11 +335,8 @@ std::optional<float> ObjectTreeReader::Context::number(const Json& d, std::strin
 
 std::optional<int> ObjectTreeReader::Context::integer(const Json& d, std::string_view member,
                                                       std::optional<int> fallback) {
-    const Json* j = engine::findMember(d, member);
-    if (!j) {
-        if (!fallback) fail(inQuotes(member) + " is missing");
-        return fallback;
-    }
+    const Json* j = present(d, member, !fallback);
+    if (!j) return fallback;
     if (j->is_number_unsigned() && j->get<uint64_t>() <= static_cast<uint64_t>(INT_MAX))
         return static_cast<int>(j->get<uint64_t>());
     if (j->is_number_integer() && !j->is_number_unsigned()) {
@@ -349,11 +349,8 @@ std::optional<int> ObjectTreeReader::Context::integer(const Json& d, std::string
 
 std::optional<bool> ObjectTreeReader::Context::flag(const Json& d, std::string_view member,
                                                     std::optional<bool> fallback) {
-    const Json* j = engine::findMember(d, member);
-    if (!j) {
-        if (!fallback) fail(inQuotes(member) + " is missing");
-        return fallback;
-    }
+    const Json* j = present(d, member, !fallback);
+    if (!j) return fallback;
     if (!j->is_boolean()) {
         fail(inQuotes(member) + " is not true or false");
         return std::nullopt;
@@ -363,11 +360,8 @@ std::optional<bool> ObjectTreeReader::Context::flag(const Json& d, std::string_v
 
 std::optional<std::string> ObjectTreeReader::Context::text(const Json& d, std::string_view member,
                                                            std::optional<std::string> fallback) {
-    const Json* j = engine::findMember(d, member);
-    if (!j) {
-        if (!fallback) fail(inQuotes(member) + " is missing");
-        return fallback;
-    }
+    const Json* j = present(d, member, !fallback);
+    if (!j) return fallback;
     if (!j->is_string()) {
         fail(inQuotes(member) + " is not a text");
         return std::nullopt;
@@ -386,11 +380,8 @@ std::optional<engine::Vec2> ObjectTreeReader::Context::vec2(const Json& d, std::
 
 std::optional<engine::Vec3> ObjectTreeReader::Context::vec3(const Json& d, std::string_view member,
                                                             std::optional<engine::Vec3> fallback) {
-    const Json* j = engine::findMember(d, member);
-    if (!j) {
-        if (!fallback) fail(inQuotes(member) + " is missing");
-        return fallback;
-    }
+    const Json* j = present(d, member, !fallback);
+    if (!j) return fallback;
     auto v = vecOf(*j);
     if (!v) fail(inQuotes(member) + " is not [x, y] or [x, y, z]");
     return v;
@@ -398,11 +389,8 @@ std::optional<engine::Vec3> ObjectTreeReader::Context::vec3(const Json& d, std::
 
 std::optional<engine::Color> ObjectTreeReader::Context::color(const Json& d, std::string_view member,
                                                               std::optional<engine::Color> fallback) {
-    const Json* j = engine::findMember(d, member);
-    if (!j) {
-        if (!fallback) fail(inQuotes(member) + " is missing");
-        return fallback;
-    }
+    const Json* j = present(d, member, !fallback);
+    if (!j) return fallback;
     if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         bool ok = true;

@@ -101,6 +101,8 @@ private:
                    const std::string& where);
     bool readComponents();
     std::shared_ptr<engine::GameObject> readTree(const engine::Json& description, int depth);
+    // The member of `d`, or null when absent (refusing the tree when it is required).
+    const engine::Json* present(const engine::Json& d, std::string_view member, bool required);
 
     const ObjectTreeReader& reader_;
     const AssetResolver& assets_;
