@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/BundleVideos.h"
 #include "app/ClipboardShare.h"
 #include "app/DesktopPermissions.h"
 #include "app/SampleConfig.h"
@@ -12,7 +11,6 @@
 #include "engine/net/CurlHttpClient.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/SqlitePreferences.h"
-#include "engine/video/VideoSystem.h"
 #include "games/GameTable.h"
 #include "shell/menu/MenuBuild.h"
 #include "shell/server/APIString.h"
@@ -118,10 +116,7 @@ void AppServices::installHttp(engine::World& world, const ServiceOptions& option
     cache.baseUrl = options.contentServer.empty() ? "" : options.contentServer + kibo::kContentBundlePath;
     cache.version = engine::BundleVersion::fromText(platform_.device->appVersion());
     bundles.setOptions(cache);
-    bundles.setSource(std::make_shared<VideoLinkSource>(sources, world));
-    const int cached =
-        mapCachedVideoLinks(world.system<engine::VideoSystem>().links(), bundles.root(), cache.version);
-    if (cached > 0) engine::Log::info("videos: " + std::to_string(cached) + " links of cached bundles");
+    bundles.setSource(sources);
 }
 
 void AppServices::save() {

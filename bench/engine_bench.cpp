@@ -68,7 +68,8 @@ void BM_BusyFrame(benchmark::State& state) {
     };
     restartTweens();
     world.frames(2);
-    for (auto _ : state) world.step();
+    for (auto _ : state)
+        world.step();
     state.counters["routineResumes"] = counter;
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "engine/content/BundleDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/video/VideoSystem.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -117,8 +118,16 @@ std::shared_ptr<const detail::LoadedBundle> BundleCache::openCached(const std::s
     loaded->version = version;
     loaded->directory = dir;
     loaded->manifest = std::move(*manifest);
+    enterVideoLinks(loaded->manifest);
     loaded_[keyOf(name, version)] = loaded;
     return loaded;
+}
+
+void BundleCache::enterVideoLinks(const BundleManifest& manifest) {
+    if (manifest.videos.empty()) return;
+    VideoLinkTable& table = world_.system<VideoSystem>().links();
+    for (const VideoLinkEntry& v : manifest.videos)
+        table.setFromContent(v.link, VideoLinkContent{v.readyAfter, v.neverReady, v.duration, {}});
 }
 
 std::shared_ptr<BundleLoad> BundleCache::load(Component* owner, std::string name, BundleCallback done) {
@@ -237,6 +246,7 @@ void BundleCache::fetched(const std::string& key, uint64_t id, BundleFetchResult
         copy->version = flight.version;
         copy->directory = target;
         copy->manifest = std::move(*manifest);
+        enterVideoLinks(copy->manifest);
         loaded_[key] = copy;
         loaded = std::move(copy);
         outcome.outcome = BundleOutcome::Downloaded;

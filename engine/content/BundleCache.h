@@ -98,7 +98,9 @@ struct BundleRequest {
 };
 
 // The bundle cache of a world (`world.system<BundleCache>()`). Sources default to makeBundleSource():
-// file:// only; set one with an HttpClient for http(s).
+// file:// only; set one with an HttpClient for http(s). The video links a bundle's manifest lists enter the
+// world's video link table when the bundle is handed over (downloaded or opened from the cache), before
+// any waiter hears of it.
 class BundleCache final : public System {
 public:
     explicit BundleCache(World& world);
@@ -163,6 +165,8 @@ private:
     std::shared_ptr<const detail::LoadedBundle> openCached(const std::string& name, BundleVersion version);
     void startFetch(Flight& flight);
     void fetched(const std::string& key, uint64_t id, BundleFetchResult result);
+    // Enter the manifest's video links into the world's video link table.
+    void enterVideoLinks(const BundleManifest& manifest);
     void complete(std::vector<Waiter> waiters, const BundleResult& result,
                   const std::shared_ptr<const detail::LoadedBundle>& loaded);
     bool clearBundleDir(const std::filesystem::path& dir, std::string_view name);

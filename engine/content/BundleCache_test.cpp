@@ -10,6 +10,7 @@
 #include "engine/testing/FakeHttp.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/video/VideoSystem.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -118,6 +119,36 @@ TEST_F(BundleCacheTest, FileBundleIsCopiedOnceThenServedFromTheCache) {
     BundleResult third = loadNow("g-a1");
     EXPECT_EQ(third.code, 200);
     EXPECT_EQ(*third.bundle->loadAsset("note")->text(), "changed");
+}
+
+TEST_F(BundleCacheTest, ManifestVideoLinksAreKnownBeforeTheLoadCompletes) {
+    FakeBundle b = sampleBundle();
+    b.video({"https://video.example/a1/ready", 1.5, false, 12.0});
+    b.video({"https://video.example/a1/never", std::nullopt, true, std::nullopt});
+    writeFakeBundle(content.path(), b);
+    // Downloaded in this run, then opened from the cache in a later one (a new world, the same directory).
+    for (const char* run : {"downloaded", "from the cache"}) {
+        TestWorld later;
+        TestWorld& w = std::string(run) == "downloaded" ? world : later;
+        BundleCache& c = w.system<BundleCache>();
+        c.setOptions({.root = cacheRoot.path(), .baseUrl = content.fileUrl(), .version = version});
+        const VideoLinkTable& links = w.system<VideoSystem>().links();
+        std::optional<BundleResult> got;
+        bool knownAtCallback = false;
+        c.load(nullptr, "g-a1", [&](BundleResult r) {
+            knownAtCallback = links.find("https://video.example/a1/ready") != nullptr;
+            got = std::move(r);
+        });
+        ASSERT_TRUE(w.runUntil([&] { return got.has_value(); }, 2)) << run;
+        EXPECT_EQ(got->outcome,
+                  std::string(run) == "downloaded" ? BundleOutcome::Downloaded : BundleOutcome::FromCache);
+        EXPECT_TRUE(knownAtCallback) << run;
+        const VideoLinkInfo ready = links.resolve("https://video.example/a1/ready");
+        EXPECT_EQ(ready.readyAfter, 1.5) << run;
+        EXPECT_EQ(ready.duration, 12.0) << run;
+        EXPECT_FALSE(links.resolve("https://video.example/a1/never").readyAfter.has_value()) << run;
+        EXPECT_EQ(links.size(), 2u) << run;
+    }
 }
 
 TEST_F(BundleCacheTest, ArchivesAreReadFromFileBases) {

@@ -22,12 +22,14 @@ public:
     void step() { World::step(kStep); }
     // Run `n` fixed frames.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) step();
+        for (int i = 0; i < n; ++i)
+            step();
     }
     // Run frames until `seconds` more have passed.
     void advance(double seconds) {
         double end = time() + seconds - 1e-6;
-        while (time() < end) step();
+        while (time() < end)
+            step();
     }
     // Run frames until the predicate holds (true) or `limitSeconds` pass (false).
     bool runUntil(const std::function<bool()>& pred, double limitSeconds = 60) {
@@ -44,7 +46,9 @@ public:
 class LogRecorder {
 public:
     LogRecorder() {
-        Log::setSink([this](LogLevel level, std::string_view line) { lines.push_back({level, std::string(line)}); });
+        Log::setSink([this](LogLevel level, std::string_view line) {
+            lines.push_back({level, std::string(line)});
+        });
     }
     ~LogRecorder() { Log::setSink({}); }
     // Whether some line contains the text.

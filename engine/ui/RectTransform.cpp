@@ -39,8 +39,8 @@ void RectTransform::sync() const {
     bool reparentedInPlace = synced_ && parent != syncedParent_ && cur != written_;
     syncedParent_ = parent;
     if (!synced_ || reparentedInPlace) {
-        // First sight of the Transform, or a new parent that kept the world placement: keep the object where it
-        // stands. A new parent that kept the local placement keeps the anchored position.
+        // First sight of the Transform, or a new parent that kept the world placement: keep the object where
+        // it stands. A new parent that kept the local placement keeps the anchored position.
         synced_ = true;
         anchoredPosition_ = cur - anchorReference();
         written_ = cur;

@@ -119,8 +119,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     mutable Vec2 anchoredPosition_{};
     Vec2 sizeDelta_{100, 100};
-    mutable Vec2 written_{};      // the local x, y last written or adopted
-    mutable bool synced_ = false; // false until the Transform's position was first adopted
+    mutable Vec2 written_{};                     // the local x, y last written or adopted
+    mutable bool synced_ = false;                // false until the Transform's position was first adopted
     mutable GameObject* syncedParent_ = nullptr; // the parent at the last adoption
 };
 

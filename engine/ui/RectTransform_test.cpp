@@ -123,7 +123,8 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     child->setParent(canvas, true);
     world.step();
     expectRect(rt.worldRect(), onScreen);
-    // Also under a parent whose anchor point lies elsewhere; keeping the local placement keeps the anchored one.
+    // Also under a parent whose anchor point lies elsewhere; keeping the local placement keeps the anchored
+    // one.
     GameObject* other = box("Other", {300, 100}, {100, 100});
     RectTransform::of(*other).setPivot({0, 0});
     child->setParent(other, true);

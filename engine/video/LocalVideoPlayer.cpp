@@ -59,8 +59,18 @@ void LocalVideoPlayer::play() {
         return;
     }
     if (!clip_ || !attach()) return;
-    if (run_->state == VideoState::Playing) return;
-    run_->anchor = run_->state == VideoState::Paused ? now() - run_->heldAt : now();
+    run_->anchor = now();
+    run_->state = VideoState::Playing;
+    stamp();
+}
+
+void LocalVideoPlayer::resume() {
+    if (source_ == VideoSource::Stream) {
+        if (auto* s = stream()) s->resume();
+        return;
+    }
+    if (run_->state != VideoState::Paused) return;
+    run_->anchor = now() - run_->heldAt;
     run_->state = VideoState::Playing;
     stamp();
 }

@@ -47,8 +47,10 @@ public:
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-    // Play: a clip continues when paused, starts over when stopped or finished, and keeps going when playing.
+    // Play from the start (restarting the clip when it plays or is paused).
     void play();
+    // Continue what pause() held from where it stopped; nothing happens unless it is paused.
+    void resume();
     // Hold the video.
     void pause();
     // Stop and go back to the start.

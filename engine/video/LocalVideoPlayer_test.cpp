@@ -68,9 +68,20 @@ TEST_F(LocalVideoPlayerTest, PauseResumeAndSwitchingStopTheClip) {
     tut->pause();
     world.advance(5.0);
     EXPECT_NEAR(tut->time(), 0.5, 1e-9);
-    tut->play();
+    tut->resume();
     world.advance(1.5);
     EXPECT_EQ(ends, 1);
+    tut->resume();
+    EXPECT_EQ(tut->state(), VideoState::Finished) << "resume continues only a pause";
+
+    tut->play();
+    world.advance(0.5);
+    tut->pause();
+    tut->play();
+    EXPECT_NEAR(tut->time(), 0.0, 1e-9) << "play starts over, paused or not";
+    world.advance(0.5);
+    tut->play();
+    EXPECT_NEAR(tut->time(), 0.0, 1e-9);
 
     tut->play();
     tut->setClip(makeVideoClip("teacher_idle_2", 3.0));

@@ -53,9 +53,8 @@ void StreamingVideoPlayer::startPlaying(double from) {
 void StreamingVideoPlayer::play() {
     switch (run_->state) {
     case VideoState::Ready:
+    case VideoState::Playing:
     case VideoState::Paused:
-        startPlaying(run_->heldAt);
-        break;
     case VideoState::Finished:
         startPlaying(0);
         break;
@@ -65,6 +64,10 @@ void StreamingVideoPlayer::play() {
     default:
         break;
     }
+}
+
+void StreamingVideoPlayer::resume() {
+    if (run_->state == VideoState::Paused) startPlaying(run_->heldAt);
 }
 
 void StreamingVideoPlayer::pause() {

@@ -24,11 +24,13 @@ public:
 
     // Start loading a link, dropping what the player held; `ready` fires when it can start.
     void preload(std::string link);
-    // Play from where it stands: at once when ready or paused, from the start when finished, as soon as it
-    // is ready while it is loading. Nothing happens when idle or timed out.
+    // Play from the start (restarting it when it plays or is paused), at once when loaded, as soon as it is
+    // ready while it is loading. Nothing happens when idle or timed out.
     void play();
     // Hold the video (and cancel a play waiting for ready).
     void pause();
+    // Continue what pause() held from where it stopped; nothing happens unless it is paused.
+    void resume();
     // Stop: a loading link is dropped (no ready follows); a loaded one goes back to its start, still ready.
     void stop();
 

@@ -111,7 +111,14 @@ TEST_F(StreamingVideoPlayerTest, PauseHoldsStopRewindsAndPlayBeforeReadyWaits) {
     world.advance(100.0);
     EXPECT_EQ(player->state(), VideoState::Paused);
     EXPECT_NEAR(player->time(), 5.0, 1e-6);
+    player->resume();
+    world.advance(1.0);
+    EXPECT_NEAR(player->time(), 6.0, 1e-6) << "resume continues where the pause held it";
     player->play();
+    EXPECT_EQ(player->time(), 0.0) << "play starts over";
+    world.advance(6.0);
+    player->resume();
+    EXPECT_NEAR(player->time(), 6.0, 1e-6) << "resume leaves a playing video alone";
     world.advance(25.0);
     EXPECT_EQ(player->state(), VideoState::Finished);
 

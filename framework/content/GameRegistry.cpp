@@ -36,7 +36,7 @@ std::vector<GAME_TYPE> GameRegistry::types() const {
 std::shared_ptr<engine::GameObject> GameRegistry::readObject(const engine::Json& description,
                                                              const AssetResolver& assets) const {
     if (objectReader_) return objectReader_(description, assets);
-    return engine::GameObject::makeTemplate(engine::getText(description, "name", "templateObject"));
+    return trees_.read(description, assets);
 }
 
 GameRegistry& gameRegistry() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
+#include "framework/content/ObjectTree.h"
 #include "framework/core/AssetResolver.h"
 #include "framework/core/GameType.h"
 #include "framework/core/KiboAbstractLevel.h"
@@ -55,15 +56,18 @@ public:
             };
     }
 
-    // Use `reader` for template objects described as data.
+    // The reader of object trees (framework/content/README.md); games add their component kinds to it.
+    ObjectTreeReader& objectTrees() { return trees_; }
+    // Use `reader` for template objects described as data in place of the object-tree reader.
     void setObjectReader(ObjectReader reader) { objectReader_ = std::move(reader); }
-    // A template object described as data; without a reader, an empty template named after its "name".
+    // A template object described as data, or null (logged) for a malformed description.
     std::shared_ptr<engine::GameObject> readObject(const engine::Json& description,
                                                    const AssetResolver& assets) const;
 
 private:
     std::map<GAME_TYPE, Entry> entries_;
     ObjectReader objectReader_;
+    ObjectTreeReader trees_;
 };
 
 // The current world's registry (an empty one, logged, when none was provided).

@@ -26,8 +26,8 @@ struct KiboCustomData {
     double endVidViTimer = 0;
     int teacherID = 0;
 
-    // Read the record's fields from its JSON object; missing or mistyped members keep their defaults. Pictures
-    // and clips a record names are resolved through `assets`.
+    // Read the record's fields from its JSON object; missing or mistyped members keep their defaults.
+    // Pictures and clips a record names are resolved through `assets`.
     virtual void read(const engine::Json& json, const AssetResolver& assets = AssetResolver::none());
 };
 

@@ -29,6 +29,7 @@ TEST(ShippedContent, BundlesVerifyAndLessonSetsRead) {
         ASSERT_TRUE(json) << file.path();
         auto info = kibo::KiboLessonInfo::fromJson(*json);
         EXPECT_FALSE(info.lessonList.empty()) << file.path();
-        for (auto& lesson : info.lessonList) EXPECT_FALSE(lesson.lessonList.empty()) << file.path();
+        for (auto& lesson : info.lessonList)
+            EXPECT_FALSE(lesson.lessonList.empty()) << file.path();
     }
 }
