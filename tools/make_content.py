@@ -471,6 +471,52 @@ def menu_pictures():
             f.write(picture(shape, colour))
 
 
+def library_categories():
+    """The game library's categories (library/categories.json) with their tile pictures and term texts."""
+    library = os.path.join(APP, "library")
+    os.makedirs(library, exist_ok=True)
+    # code, title term, Vietnamese title, random order, shape, colour
+    games = [("A1", "Card memory", "Lật thẻ nhớ", False, "rect", (70, 110, 200)),
+             ("A1Z", "Picture cards", "Thẻ hình", True, "dots", (90, 150, 240)),
+             ("B59", "Circle the picture", "Khoanh tròn hình", False, "circle", (60, 180, 75)),
+             ("B60", "Spot the picture", "Tìm hình", True, "ring", (240, 120, 170)),
+             ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "triangle", (40, 140, 50)),
+             ("B70", "Shape fit", "Ghép hình", False, "diamond", (250, 140, 40))]
+    terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
+             "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
+             "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
+             "Say the word": {"English": "Say the word", "Vietnamese": "Nói theo"}}
+    for age in (3, 4, 5, 6):
+        terms["Age %d" % age] = {"English": "Age %d" % age, "Vietnamese": "%d tuổi" % age}
+    entries = []
+    for code, title, vi, random, shape, colour in games:
+        banner = "banner-" + code.lower()
+        with open(os.path.join(library, banner + ".png"), "wb") as f:
+            f.write(picture(shape, colour))
+        terms[title] = {"English": title, "Vietnamese": vi}
+        entries.append({"name": "Library " + code, "game": {"type": code, "name": title, "bannerPic": banner},
+                        "isPlayRandomly": random, "isNotShowInEngLang": False, "isNotShowInViLang": False})
+    with open(os.path.join(library, "banner-intro.png"), "wb") as f:
+        f.write(picture("star", (230, 40, 40)))
+    for name, shape, colour in (("category-games", "star", (255, 190, 30)),
+                                ("category-lessons", "house", (150, 110, 220)),
+                                ("category-debug", "square", (120, 120, 120))):
+        with open(os.path.join(library, name + ".png"), "wb") as f:
+            f.write(picture(shape, colour))
+    categories = [
+        {"categoryName": "Games", "categoryImage": "category-games", "games": entries},
+        {"categoryName": "Lessons", "categoryImage": "category-lessons", "isPlayedByCurriculum": True,
+         "lessonInfoEng": ["age%d-eng" % a for a in (3, 4, 5, 6)],
+         "LessonInfoVi": ["age%d-vi" % a for a in (3, 4, 5, 6)]},
+        {"categoryName": "Debug games", "categoryImage": "category-debug", "isShowOnDebugMode": True,
+         "games": [{"name": "Library INTRO_GAME",
+                    "game": {"type": "INTRO_GAME", "name": "Say the word", "bannerPic": "banner-intro"}}]},
+    ]
+    with open(os.path.join(library, "categories.json"), "w", encoding="utf-8") as f:
+        json.dump({"categories": categories, "terms": terms}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 if __name__ == "__main__":
     os.makedirs(BUNDLES, exist_ok=True)
     blocks = library_bundles()
@@ -478,4 +524,5 @@ if __name__ == "__main__":
     app_files(blocks)
     lesson_sets()
     menu_pictures()
+    library_categories()
     print("content written to", OUT)

@@ -10,10 +10,13 @@
 #include "shell/firstrun/popupStack.h"
 #include "shell/menu/ChoseLessonScript.h"
 #include "shell/menu/LessonMapTemplates.h"
+#include "shell/menu/LibraryBuild.h"
+#include "shell/menu/LibraryScript.h"
 #include "shell/menu/MenuBuild.h"
 #include "shell/menu/MenuTerms.h"
 #include "shell/menu/ScrollScript.h"
 #include "shell/menu/ShellScenes.h"
+#include "shell/menu/SubLibraryScript.h"
 #include "shell/menu/ViewManager.h"
 #include "shell/menu/homeScript.h"
 #include "shell/menu/menuBarScript.h"
@@ -155,6 +158,7 @@ ChoseLessonScript* buildLessonMap(GameObject& screens, homeScript* home, const s
 void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     ShellConfig config = shellConfig;
     config.lessons.fillMissing(config.contentDir / "lessons");
+    if (!config.library) config.library = LibraryContent::load(config.contentDir);
     ensurePersistentObjects(world, config);
     addMenuTerms(localization());
     const std::filesystem::path dir = config.contentDir / "menu";
@@ -189,6 +193,8 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     const RewardScreens rewards = buildRewardScreens(*screens, dir, bar);
     home->stickerAlbumView = rewards.album;
     const FirstRunScreens firstRun = buildFirstRunScreens(*screens, dir);
+    const LibraryScreens library = buildLibraryScreens(*screens, *config.library, dir);
+    bar->libraryView = library.library;
     buildPopups(*canvas, dir);
 
     // Buttons whose screens are not in this scene are left out of the bar; so is the album button.
@@ -207,6 +213,9 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     views->rewardMedalView = rewards.medal;
     views->choseAgeView = firstRun.age;
     views->views = {home, map, rewards.reward, rewards.medal, rewards.album, firstRun.age, firstRun.language};
+    views->libView = library.library;
+    views->subLibView = library.subLibrary;
+    views->views.insert(views->views.end(), {library.library, library.subLibrary});
     views->menuBar = bar->gameObject();
     root->setActive(true);
 }
