@@ -71,12 +71,13 @@ std::shared_ptr<GameObject> tileTemplate(std::string name, Vec2 size, Vec2 pictu
     hit->setColor(background ? kTileColor : Color::clear());
     hit->setPreserveAspect(false);
     root->addComponent<ui::Button>()->setTargetGraphic(hit);
-    const float labelHeight = fontSize * 2;
+    const float labelHeight = fontSize * 2.6f; // two lines
+
     GameObject* picture = mb::node(*root, "Image", {0, (labelHeight - 10) / 2}, pictureSize);
     mb::image(*picture, nullptr, kPictureColor)->setRaycastTarget(false);
     GameObject* label =
         mb::node(*root, "Text", {0, -size.y / 2 + labelHeight / 2 + 5}, {size.x - 10, labelHeight});
-    mb::text(*label, "", fontSize, kText);
+    mb::text(*label, "", fontSize, kText)->setWordWrap(true);
     return root;
 }
 

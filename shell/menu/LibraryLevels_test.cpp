@@ -19,8 +19,9 @@ TEST(LibraryLessonLevels, FixedOrderGoesOnFromThePlayedLevels) {
         Levels expected;
     };
     const Case cases[] = {
-        {"23 of 25 played", 25, {1, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+        {"23 of 25 played",
+         25,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
          {24, 25, 1, 2, 3, 4, 5, 6, 7, 8}},
         {"four levels, none played", 4, {}, {1, 2, 3, 4, 1, 2, 3, 4, 1, 2}},
         {"two of twelve played", 12, {3, 7}, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
@@ -48,7 +49,9 @@ TEST(LibraryLessonLevels, RandomOrderPlaysUnplayedLevelsBeforeAnyComesAgain) {
         {"two of twelve played", 12, {3, 7}, {3, 7}},
         {"one of five played", 5, {2}, {2}},
         {"none of four played", 4, {}, {}},
-        {"twenty-five, most played", 25, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+        {"twenty-five, most played",
+         25,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
         {"levels beyond the set and repeats", 5, {7, 2, 2, 0}, {2}},
         {"more entries than levels", 3, {1, 2, 3, 3}, {}},

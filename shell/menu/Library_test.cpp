@@ -49,14 +49,15 @@ std::shared_ptr<KiboLessonInfo> curriculumSet(const std::string& label) {
 struct LibraryWorld {
     explicit LibraryWorld(std::string deviceModel = "Test Phone")
         : h(testing::LessonHarnessOptions{
-              .lang = Lang::ENG,
-              .deviceModel = std::move(deviceModel),
-              .games = [](GameRegistry& r) {
-                  testing::registerProbeGames(r, {GAME_TYPE::A1, GAME_TYPE::B11, GAME_TYPE::C7, GAME_TYPE::D3,
-                                                  GAME_TYPE::H1});
+              .lang = Lang::ENG, .deviceModel = std::move(deviceModel), .games = [](GameRegistry& r) {
+                  testing::registerProbeGames(
+                      r, {GAME_TYPE::A1, GAME_TYPE::B11, GAME_TYPE::C7, GAME_TYPE::D3, GAME_TYPE::H1});
               }}) {
-        const std::pair<GAME_TYPE, int> sets[] = {
-            {GAME_TYPE::A1, 4}, {GAME_TYPE::B11, 5}, {GAME_TYPE::C7, 12}, {GAME_TYPE::D3, 25}, {GAME_TYPE::H1, 3}};
+        const std::pair<GAME_TYPE, int> sets[] = {{GAME_TYPE::A1, 4},
+                                                  {GAME_TYPE::B11, 5},
+                                                  {GAME_TYPE::C7, 12},
+                                                  {GAME_TYPE::D3, 25},
+                                                  {GAME_TYPE::H1, 3}};
         testing::ProbeParams probe;
         probe.playSeconds = 0.2;
         for (auto [type, n] : sets) {
@@ -156,10 +157,22 @@ TEST(GameLibrary, TilesFollowTheLearningLanguageTheHideFlagsAndTheDebugSwitch) {
         Names gameTiles;
     };
     const Case cases[] = {
-        {Lang::ENG, false, {"Lessons", "Games"}, {"eng-1", "eng-2"}, {"Random C7", "Fixed D3", "Eng only B11", "Broken H1"}},
-        {Lang::VI, false, {"Lessons", "Trò chơi"}, {"vi-1", "vi-2"}, {"Random C7", "Fixed D3", "Vi only A1", "Broken H1"}},
+        {Lang::ENG,
+         false,
+         {"Lessons", "Games"},
+         {"eng-1", "eng-2"},
+         {"Random C7", "Fixed D3", "Eng only B11", "Broken H1"}},
+        {Lang::VI,
+         false,
+         {"Lessons", "Trò chơi"},
+         {"vi-1", "vi-2"},
+         {"Random C7", "Fixed D3", "Vi only A1", "Broken H1"}},
         {Lang::INDO, false, {"Lessons", "Games"}, {"eng-1", "eng-2"}, {}},
-        {Lang::ENG, true, {"Lessons", "Games", "Debug"}, {"eng-1", "eng-2"}, {"Random C7", "Fixed D3", "Eng only B11", "Broken H1"}},
+        {Lang::ENG,
+         true,
+         {"Lessons", "Games", "Debug"},
+         {"eng-1", "eng-2"},
+         {"Random C7", "Fixed D3", "Eng only B11", "Broken H1"}},
     };
     LibraryWorld w;
     w.openLibrary();
@@ -182,8 +195,10 @@ TEST(GameLibrary, TilesFollowTheLearningLanguageTheHideFlagsAndTheDebugSwitch) {
             EXPECT_EQ(t->playType, LibraryGameItem::PLAY_TYPE::SINGLE_GAME) << what;
             EXPECT_EQ(t->gameType, t->game->game.type) << what;
         }
-        EXPECT_FLOAT_EQ(w.categoryTile(1)->child(0)->transform().localScale().x, LibraryScript::kSelectedScale);
-        EXPECT_FLOAT_EQ(w.categoryTile(0)->child(0)->transform().localScale().x, LibraryScript::kUnselectedScale);
+        EXPECT_FLOAT_EQ(w.categoryTile(1)->child(0)->transform().localScale().x,
+                        LibraryScript::kSelectedScale);
+        EXPECT_FLOAT_EQ(w.categoryTile(0)->child(0)->transform().localScale().x,
+                        LibraryScript::kUnselectedScale);
         EXPECT_EQ(LibraryViewStateManager::Instance()->selectedCategory, w.games) << what;
     }
 }
@@ -260,6 +275,7 @@ TEST(GameLibrary, ALibraryLessonComesBackToItsCategoryAndRowAndGoesOnFromItsLeve
     EXPECT_EQ(w.h.games().size(), 10u);
     EXPECT_EQ(w.views()->currView.get(), w.library());
     EXPECT_EQ(w.library()->currCategory, w.games);
+    EXPECT_FLOAT_EQ(w.categoryTile(1)->child(0)->transform().localScale().x, LibraryScript::kSelectedScale);
     EXPECT_FLOAT_EQ(w.library()->gameRowPosition().x, row.x);
     EXPECT_EQ(w.tileNames()[1], "Fixed D3");
     EXPECT_EQ(menuBarScript::Find()->currentButton.get(), menuBarScript::Find()->btnLibrary.get());
@@ -341,10 +357,11 @@ TEST(GameLibrary, ACategoryReadsWhatItCanAndLeavesOutTheRest) {
         "lessonInfoEng":["known","unknown","../known"],"LessonInfoVi":[]})");
     ASSERT_TRUE(json);
     std::vector<std::string> asked;
-    const KiboGameCategory c = KiboGameCategory::fromJson(*json, AssetResolver::none(), [&](std::string_view name) {
-        asked.emplace_back(name);
-        return name == "known" ? std::make_shared<KiboLessonInfo>() : nullptr;
-    });
+    const KiboGameCategory c =
+        KiboGameCategory::fromJson(*json, AssetResolver::none(), [&](std::string_view name) {
+            asked.emplace_back(name);
+            return name == "known" ? std::make_shared<KiboLessonInfo>() : nullptr;
+        });
     EXPECT_EQ(c.category.categoryNameVi, "V");
     EXPECT_TRUE(c.category.isCustomCategoryName);
     EXPECT_TRUE(c.isPlayedByCurriculum);

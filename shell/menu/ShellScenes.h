@@ -34,7 +34,8 @@ struct ShellConfig {
     // The lesson sets; sets left empty are read from contentDir/lessons when the scenes are registered (or
     // when the menu scene is built directly).
     LessonSets lessons;
-    // The game library; read from contentDir when unset, as the lesson sets are.
+    // The game library; read from contentDir when unset, as the lesson sets are. Read it once for every menu
+    // scene, so that the library's saved state names the same categories after each rebuild.
     std::optional<LibraryContent> library;
     // Length of the splash animation the decision waits for.
     float splashSeconds = 2.5f;
