@@ -95,6 +95,8 @@ kibo::ShellConfig shellConfigFor(const std::filesystem::path& contentDir) {
     kibo::ShellConfig config;
     config.contentDir = appDir(contentDir);
     config.lessons.fillMissing(config.contentDir / kLessonsDir);
+    // Read once, so the library's saved state names the same categories in every menu scene.
+    config.library = kibo::LibraryContent::load(config.contentDir);
     return config;
 }
 

@@ -87,5 +87,13 @@ TEST(AppContentTest, TheCongratulationTakesTheShippedBackdropsAndSounds) {
     EXPECT_TRUE(bare.sounds[0]->path.empty());
 }
 
+// The shell's content is read once, the library's categories included, so every menu scene shares them.
+TEST(AppContentTest, ShellContentReadOnceWithTheLibrary) {
+    const kibo::ShellConfig config = shellConfigFor("content");
+    ASSERT_TRUE(config.library);
+    EXPECT_FALSE(config.library->categories.empty());
+    EXPECT_TRUE(config.lessons.eng[0]);
+}
+
 } // namespace
 } // namespace app

@@ -802,6 +802,47 @@ def figure_pictures(parts):
         write_file(os.path.join(APP, "figures", bone + ".png"), png(parts[bone]))
 
 
+def library_categories():
+    """The game library's categories (library/categories.json) with their tile pictures and term texts."""
+    # code, title term, Vietnamese title, random order, tile picture
+    games = [("A1", "Card memory", "Lật thẻ nhớ", False, "\U0001F0CF"),
+             ("A1Z", "Picture cards", "Thẻ hình", True, "\U0001F5BC"),
+             ("B59", "Circle the picture", "Khoanh tròn hình", False, "\u2B55"),
+             ("B60", "Spot the picture", "Tìm hình", True, "\U0001F50D"),
+             ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "\U0001F333"),
+             ("B70", "Shape fit", "Ghép hình", False, "\U0001F9E9")]
+    terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
+             "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
+             "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
+             "Say the word": {"English": "Say the word", "Vietnamese": "Nói theo"}}
+    for age in (3, 4, 5, 6):
+        terms["Age %d" % age] = {"English": "Age %d" % age, "Vietnamese": "%d tuổi" % age}
+    library = os.path.join(APP, "library")
+    entries = []
+    for code, title, vi, random, pic in games:
+        banner = "banner-" + code.lower()
+        write_file(os.path.join(library, banner + ".png"), png(emoji(pic, 256)))
+        terms[title] = {"English": title, "Vietnamese": vi}
+        entries.append({"name": "Library " + code, "game": {"type": code, "name": title, "bannerPic": banner},
+                        "isPlayRandomly": random, "isNotShowInEngLang": False, "isNotShowInViLang": False})
+    write_file(os.path.join(library, "banner-intro.png"), png(emoji("\U0001F3A4", 256)))
+    white = (255, 255, 255)
+    for name, colour, ic in (("category-games", (255, 190, 30), "star"),
+                             ("category-lessons", (150, 110, 220), "album"),
+                             ("category-debug", (120, 120, 120), "settings")):
+        write_file(os.path.join(library, name + ".png"), png(disc(colour, picture=icon(ic, white, 128))))
+    categories = [
+        {"categoryName": "Games", "categoryImage": "category-games", "games": entries},
+        {"categoryName": "Lessons", "categoryImage": "category-lessons", "isPlayedByCurriculum": True,
+         "lessonInfoEng": ["age%d-eng" % a for a in (3, 4, 5, 6)],
+         "LessonInfoVi": ["age%d-vi" % a for a in (3, 4, 5, 6)]},
+        {"categoryName": "Debug games", "categoryImage": "category-debug", "isShowOnDebugMode": True,
+         "games": [{"name": "Library INTRO_GAME",
+                    "game": {"type": "INTRO_GAME", "name": "Say the word", "bannerPic": "banner-intro"}}]},
+    ]
+    write_file(os.path.join(library, "categories.json"), json_bytes({"categories": categories, "terms": terms}))
+
+
 def make(out):
     global OUT, BUNDLES, APP
     OUT, BUNDLES, APP = out, os.path.join(out, "uploads", "kibo-test", "Android"), os.path.join(out, "app")
@@ -813,6 +854,7 @@ def make(out):
     figure_pictures(parts)
     menu_pictures(parts)
     congratulation_files()
+    library_categories()
 
 
 def files_below(root):

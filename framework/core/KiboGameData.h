@@ -3,10 +3,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "framework/core/AssetResolver.h"
 #include "framework/core/GameType.h"
 #include "framework/core/KiboAbstractLevel.h"
 #include "framework/core/KiboLibraryItem.h"
@@ -52,16 +55,31 @@ struct KiboLessonInfo {
     static KiboLessonInfo fromJson(const engine::Json& json);
 };
 
-// A game as the library shows it, with its level progress (completed by the library screens).
+// Resolves a lesson set that library content names ("age3-eng"); null when there is none.
+using LessonSetResolver = std::function<std::shared_ptr<KiboLessonInfo>(std::string_view name)>;
+
+// A game as the library shows it, with its level progress.
 struct LibraryGame {
-    std::string name; // the asset's name: progress is stored under "List Progress Game " + name
-    GAME_TYPE gameType = GAME_TYPE::A1;
-    std::string gameName;
-    SpritePtr banner;
-    bool isRandomLevel = false;
-    bool hideVi = false;
-    bool hideEng = false;
+    struct Game {
+        GAME_TYPE type = GAME_TYPE::A1;
+        // Localization term of the game's title.
+        std::string name;
+        SpritePtr bannerPic;
+    };
+    // The asset's name: progress is stored under "List Progress Game " + assetName.
+    std::string assetName;
+    Game game;
+    // The ten levels of a library lesson are random unplayed levels; otherwise the next ones in order.
+    bool isPlayRandomly = false;
+    // No tile while the learning language is ENG / VI.
+    bool isNotShowInEngLang = false;
+    bool isNotShowInViLang = false;
+    // Levels already played (1-based), in the order played; filled at run time.
     std::vector<int> levelProgress;
+
+    // Read from JSON ({"name", "game": {"type", "name", "bannerPic"}, the three flags}); `type` is an
+    // integer or a code name. None when the type is missing or unknown.
+    static std::optional<LibraryGame> fromJson(const engine::Json& json, const AssetResolver& assets);
 };
 
 // A learning category of the game library.
@@ -83,6 +101,12 @@ struct KiboGameCategory {
     const std::vector<std::shared_ptr<KiboLessonInfo>>& getLessonInfo(Lang lang) const {
         return usesVietnameseContent(lang) ? LessonInfoVi : lessonInfoEng;
     }
+
+    // Read from JSON: the category's fields at the top level ("categoryImage" a picture name, "games" a list
+    // of library games, "lessonInfoEng" and "LessonInfoVi" lists of lesson-set names). Games and sets that
+    // cannot be read are left out (logged).
+    static KiboGameCategory fromJson(const engine::Json& json, const AssetResolver& assets,
+                                     const LessonSetResolver& lessonSets);
 };
 
 } // namespace kibo

@@ -58,7 +58,7 @@ std::optional<std::string> KiboGameManager::GameEnumToGameBundleName(GAME_TYPE t
 }
 
 std::string KiboGameManager::progressKey(const LibraryGame& game) {
-    return std::string(PrefKeys::LIST_PROGRESS_GAME) + game.name;
+    return std::string(PrefKeys::LIST_PROGRESS_GAME) + game.assetName;
 }
 
 void KiboGameManager::awake() {
@@ -132,6 +132,10 @@ void KiboGameManager::templateLoaded(bool ok, engine::GameObject* field,
 
 void KiboGameManager::loadFailed() {
     stopped_ = true;
+    ToastGameFailed();
+}
+
+void KiboGameManager::ToastGameFailed() {
     if (toastShowing(translate(kNetworkTerm))) return;
     ensureGameFailedTerm();
     CustomToast::showTerm(kGameFailedTerm);

@@ -127,6 +127,8 @@ public:
     int gameSerial() const { return gameSerial_; }
     // Whether the lesson has stopped on a failed load (only the back button leaves).
     bool isStopped() const { return stopped_; }
+    // Tell the child a game could not be opened, unless the no-network toast already says why.
+    static void ToastGameFailed();
     // The progress key of a library game.
     static std::string progressKey(const LibraryGame& game);
 

@@ -52,8 +52,8 @@ GameHarnessOptions probeOptions(ProbeParams params = {}) {
 
 std::shared_ptr<LibraryGame> libraryGame(std::vector<int> progress) {
     auto g = std::make_shared<LibraryGame>();
-    g->name = "Library A1";
-    g->gameType = GAME_TYPE::A1;
+    g->assetName = "Library A1";
+    g->game.type = GAME_TYPE::A1;
     g->levelProgress = std::move(progress);
     return g;
 }

@@ -13,10 +13,13 @@
 #include "shell/firstrun/popupStack.h"
 #include "shell/menu/ChoseLessonScript.h"
 #include "shell/menu/LessonMapTemplates.h"
+#include "shell/menu/LibraryBuild.h"
+#include "shell/menu/LibraryScript.h"
 #include "shell/menu/MenuBuild.h"
 #include "shell/menu/MenuTerms.h"
 #include "shell/menu/ScrollScript.h"
 #include "shell/menu/ShellScenes.h"
+#include "shell/menu/SubLibraryScript.h"
 #include "shell/menu/ViewManager.h"
 #include "shell/menu/homeScript.h"
 #include "shell/menu/menuBarScript.h"
@@ -162,6 +165,7 @@ ChoseLessonScript* buildLessonMap(GameObject& screens, homeScript* home, const s
 void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     ShellConfig config = shellConfig;
     config.lessons.fillMissing(config.contentDir / "lessons");
+    if (!config.library) config.library = LibraryContent::load(config.contentDir);
     ensurePersistentObjects(world, config);
     addMenuTerms(localization());
     const std::filesystem::path dir = config.contentDir / "menu";
@@ -200,6 +204,8 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     bar->settingsView = settings.settings;
     bar->moreAppsView = settings.moreApps;
     firstRun.language->settingLangScr = settings.language;
+    const LibraryScreens library = buildLibraryScreens(*screens, *config.library, dir);
+    bar->libraryView = library.library;
     buildPopups(*canvas, dir);
     const AccountScreens account = buildAccountScreens(*screens, dir);
     bar->accountView = account.account;
@@ -222,6 +228,9 @@ void buildMenuScene(engine::World& world, const ShellConfig& shellConfig) {
     views->choseAgeView = firstRun.age;
     views->views = {home, map, rewards.reward, rewards.medal, rewards.album, firstRun.age, firstRun.language};
     views->views.insert(views->views.end(), account.views.begin(), account.views.end());
+    views->libView = library.library;
+    views->subLibView = library.subLibrary;
+    views->views.insert(views->views.end(), {library.library, library.subLibrary});
     views->menuBar = bar->gameObject();
     views->views.emplace_back(settings.settings);
     views->views.emplace_back(settings.moreApps);

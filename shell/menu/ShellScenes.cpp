@@ -12,6 +12,7 @@
 #include "shell/menu/LibraryViewStateManager.h"
 #include "shell/menu/MenuBuild.h"
 #include "shell/menu/OtherAppDataStorer.h"
+#include "shell/menu/SubLibraryScript.h"
 #include "shell/menu/ViewManager.h"
 #include "shell/server/DBService.h"
 
@@ -85,6 +86,7 @@ void LessonSets::fillMissing(const std::filesystem::path& dir) {
 void registerShellScenes(engine::World& world, const ShellConfig& config) {
     ShellConfig resolved = config;
     resolved.lessons.fillMissing(config.contentDir / "lessons");
+    if (!resolved.library) resolved.library = LibraryContent::load(config.contentDir);
     world.registerScene(kSplashScene, [resolved](engine::World& w) { buildSplashScene(w, resolved); });
     world.registerScene(kMenuScene, [resolved](engine::World& w) { buildMenuScene(w, resolved); });
 }
@@ -98,6 +100,8 @@ void handleMenuBackKey(engine::World& world) {
     if (!vm) return;
     if (auto* map = dynamic_cast<ChoseLessonScript*>(vm->currView.get()))
         map->OnBtnBackClick();
+    else if (auto* list = dynamic_cast<SubLibraryScript*>(vm->currView.get()))
+        list->OnBtnBackClick();
     else
         vm->ShowLastView();
 }

@@ -4,9 +4,11 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "framework/core/KiboGameData.h"
+#include "shell/menu/LibraryContent.h"
 
 namespace kibo {
 
@@ -32,6 +34,9 @@ struct ShellConfig {
     // The lesson sets; sets left empty are read from contentDir/lessons when the scenes are registered (or
     // when the menu scene is built directly).
     LessonSets lessons;
+    // The game library; read from contentDir when unset, as the lesson sets are. Read it once for every menu
+    // scene, so that the library's saved state names the same categories after each rebuild.
+    std::optional<LibraryContent> library;
     // Length of the splash animation the decision waits for.
     float splashSeconds = 2.5f;
 };
@@ -48,8 +53,8 @@ void buildMenuScene(engine::World& world, const ShellConfig& config);
 void registerShellScenes(engine::World& world, const ShellConfig& config);
 // Start the app at the splash (at the end of this frame, or of the first one).
 void startAtSplash(engine::World& world);
-// The platform back key in the menu scene: the lesson map goes back as its back button does, another screen
-// returns to the one it was opened from; nothing outside the menu scene.
+// The platform back key in the menu scene: the lesson map and the curriculum list go back as their back
+// buttons do, another screen returns to the one it was opened from; nothing outside the menu scene.
 void handleMenuBackKey(engine::World& world);
 
 } // namespace kibo

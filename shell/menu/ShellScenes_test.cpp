@@ -39,7 +39,7 @@ TEST_F(ShellScenesTest, MenuBuiltFromTheShippedContent) {
     // Only the screens this scene holds have bar buttons.
     auto* bar = views()->menuBar.get();
     EXPECT_TRUE(bar->findChild("BtnHome")->activeSelf());
-    EXPECT_FALSE(bar->findChild("BtnLibrary")->activeSelf());
+    EXPECT_TRUE(bar->findChild("BtnLibrary")->activeSelf());
     EXPECT_TRUE(home()->btnLibStiker->gameObject()->activeSelf());
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/LanguageScript.h"
 #include "shell/menu/ChoseLessonScript.h"
 #include "shell/menu/ConnectClick.h"
+#include "shell/menu/LibraryScript.h"
 #include "shell/menu/MenuPrefs.h"
 #include "shell/menu/ViewManager.h"
 #include "shell/menu/homeScript.h"
@@ -21,6 +22,7 @@ void setUpMap() {
     homeScript* home = vm ? vm->GetView<homeScript>() : nullptr;
     ChoseLessonScript* map = vm ? vm->GetView<ChoseLessonScript>() : nullptr;
     if (home && map) map->Setup(home->GetLesson());
+    if (LibraryScript* library = vm ? vm->GetView<LibraryScript>() : nullptr) library->ReFresh();
 }
 
 void tint(const engine::Ref<engine::ui::Button>& button, engine::Color color) {
