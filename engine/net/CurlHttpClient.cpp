@@ -203,6 +203,8 @@ struct CurlHttpClient::Impl {
         r.transportOk = true;
         r.status = static_cast<int>(status);
         r.body = std::move(t.body);
+        const char* type = nullptr;
+        if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.contentType = type;
         return r;
     }
 
