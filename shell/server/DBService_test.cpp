@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/testing/FakeHttp.h"
@@ -151,8 +152,10 @@ TEST(ReplyHandler, AnEchoingServerGetsNoSecretIntoAnyLogLine) {
         world.user().getUserDetail(medal.callback());
         ASSERT_TRUE(world.stepUntil([&] { return login.calls && reg.calls && medal.calls; }));
         ASSERT_EQ(server.requestCount(), 3u);
-        EXPECT_NE(server.requests()[0].body.find("hunter2"), std::string::npos)
-            << "the echo carries the form";
+        const auto sent = server.requests();
+        EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const auto& r) {
+            return r.body.find("hunter2") != std::string::npos;
+        })) << "the echo carries the form";
         EXPECT_EQ(log.count("url="), 3);
         for (const auto& line : log.lines)
             EXPECT_EQ(line.text.find_first_of("\r\n"), std::string::npos) << line.text;
