@@ -42,7 +42,8 @@ TEST(RedactTest, ReplyLogLineIsAMaskedObjectOrOnlyItsSizeAndType) {
     };
     const Case cases[] = {
         {R"({"status":"1", "secretKey":"abc", "data":{"email":"a@b.vn","note":"two\nlines"}})",
-         "application/json", R"({"status":"1","secretKey":"***","data":{"email":"***","note":"two\nlines"}})"},
+         "application/json",
+         R"({"status":"1","secretKey":"***","data":{"email":"***","note":"two\nlines"}})"},
         // Text that is not a JSON object may echo the request: nothing of it is written.
         {"<html><p>secretKey=sk-9 password: hunter2</p>\nE forged</html>", "text/html; charset=utf-8",
          "(not a JSON object: 61 bytes, text/html; charset=utf-8)"},
