@@ -79,6 +79,9 @@ std::optional<BundleArchiveView> readBundleArchive(std::string_view archive, std
     std::set<std::string> written;
     for (const AssetEntry& a : view.manifest.assets) {
         if (!written.insert(a.path).second) continue;
+        // Unpacked beside it, such a file would replace the manifest just checked.
+        if (a.path == kManifestFileName)
+            return refuse("archive file \"" + a.path + "\" would replace its manifest");
         if (static_cast<uint64_t>(a.size) > rest.size()) return refuse("archive data cut short");
         view.files.emplace_back(a.path, rest.substr(0, static_cast<size_t>(a.size)));
         rest.remove_prefix(static_cast<size_t>(a.size));

@@ -32,7 +32,7 @@ struct BundleArchiveView {
 };
 
 // The parts of `archive`, or none when it is malformed: a bad header or manifest, unsafe paths, data
-// shorter or longer than the manifest says.
+// shorter or longer than the manifest says, a file at the manifest's own path.
 std::optional<BundleArchiveView> readBundleArchive(std::string_view archive, std::string* error = nullptr);
 // Write the bundle in `archive` into the directory `into` (created if missing), refusing malformed
 // archives: a bad header or manifest, unsafe paths, data shorter or longer than the manifest says.

@@ -1,4 +1,5 @@
 // Manifests and bundle archives come from the network: neither reader may crash on any input.
+// Seeds: content/uploads/manifest.json
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

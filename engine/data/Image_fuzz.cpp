@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the PNG and JPEG decoder; whatever decodes must encode and decode again.
+// Seeds: content/app/menu/*.png
 #include "engine/data/Image.h"
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the JSON reader, the lenient getters, the writer and the log redaction.
+// Seeds: content/app/*.json
 #include "engine/data/Json.h"
 #include "engine/data/Redact.h"
 

@@ -132,4 +132,13 @@ std::string redactForLog(std::string_view text, const std::vector<std::string>& 
     return out;
 }
 
+std::string replyForLog(std::string_view body, std::string_view contentType,
+                        const std::vector<std::string>& names) {
+    if (auto doc = parseJson(body, JsonParseOptions{.toNfc = false}); doc && doc->is_object())
+        return toCompactText(redactJson(*doc, names));
+    std::string out = "(not a JSON object: " + std::to_string(body.size()) + " bytes";
+    if (!contentType.empty()) out.append(", ").append(contentType);
+    return out + ")";
+}
+
 } // namespace engine

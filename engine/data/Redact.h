@@ -22,5 +22,10 @@ Json redactJson(const Json& value, const std::vector<std::string>& names = defau
 // its bytes. Works on the text itself so cut-off or malformed replies leak nothing either.
 std::string redactForLog(std::string_view text,
                          const std::vector<std::string>& names = defaultRedactedMembers());
+// A reply fit for one log line. A JSON object is written member by member (compact, control characters
+// escaped) with every member named in `names` masked at any depth; anything else may echo what was sent,
+// so only its length and content type are written: "(not a JSON object: 42 bytes, text/html)".
+std::string replyForLog(std::string_view body, std::string_view contentType = {},
+                        const std::vector<std::string>& names = defaultRedactedMembers());
 
 } // namespace engine

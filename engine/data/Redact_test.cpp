@@ -36,5 +36,24 @@ TEST(RedactTest, MasksDocumentsAndTakesOtherNames) {
     EXPECT_EQ(redactForLog(R"({"otp":"1234","secretKey":"s"})", {"otp"}), R"({"otp":"***","secretKey":"s"})");
 }
 
+TEST(RedactTest, ReplyLogLineIsAMaskedObjectOrOnlyItsSizeAndType) {
+    struct Case {
+        std::string body, contentType, logged;
+    };
+    const Case cases[] = {
+        {R"({"status":"1", "secretKey":"abc", "data":{"email":"a@b.vn","note":"two\nlines"}})",
+         "application/json",
+         R"({"status":"1","secretKey":"***","data":{"email":"***","note":"two\nlines"}})"},
+        // Text that is not a JSON object may echo the request: nothing of it is written.
+        {"<html><p>secretKey=sk-9 password: hunter2</p>\nE forged</html>", "text/html; charset=utf-8",
+         "(not a JSON object: 61 bytes, text/html; charset=utf-8)"},
+        {R"({"status":"1","secretKey":"abc12)", "", "(not a JSON object: 32 bytes)"},
+        {R"(["secretKey","sk-9"])", "application/json", "(not a JSON object: 20 bytes, application/json)"},
+        {"", "", "(not a JSON object: 0 bytes)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(replyForLog(c.body, c.contentType), c.logged) << c.body;
+}
+
 } // namespace
 } // namespace engine

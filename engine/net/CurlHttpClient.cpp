@@ -49,6 +49,30 @@ long timeoutMs(float seconds) {
     return std::lround(std::min(seconds, 24.0f * 3600) * 1000);
 }
 
+// Lower-cased "host:port" of `url` (default ports filled in), or empty text when it does not parse.
+std::string hostAndPort(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return {};
+    std::string out;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        for (const char* c = host; *c; ++c)
+            out += static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+        out.append(":").append(port);
+    }
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(u);
+    return out;
+}
+
+bool isRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 HttpResponse transportFailure(std::string error) {
     HttpResponse r;
     r.error = std::move(error);
@@ -66,6 +90,7 @@ struct CurlHttpClient::Impl {
         std::string postBody;
         curl_slist* headers = nullptr;
         CURL* easy = nullptr;
+        int redirects = 0;
         std::string body;
         bool tooLarge = false;
         size_t maxBody = 0;
@@ -148,9 +173,8 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
         curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+        // Redirects are followed here, one checked step at a time (see followRedirect).
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
@@ -184,13 +208,51 @@ struct CurlHttpClient::Impl {
         return n;
     }
 
+    // After a finished transfer: whether it was restarted at its redirect target. A redirect that breaks
+    // the policy leaves the reason in `refusal`. A target must pass the policy of a first request; plain
+    // http is followed only from a loopback address; and a request with headers of its own (credentials)
+    // follows only to its own host and port, since libcurl would send those headers to any host.
+    bool followRedirect(Transfer& t, std::string& refusal) {
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (!isRedirectStatus(status) ||
+            curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+            return false;
+        const std::string next = location;
+        std::string reason;
+        if (++t.redirects > kMaxRedirects)
+            refusal = "more than " + std::to_string(kMaxRedirects) + " redirects";
+        else if (!isUrlAllowed(next, &reason) || (!next.starts_with("https:") && !isLoopbackUrl(t.url)))
+            refusal = "redirect to a non-https URL refused" + (reason.empty() ? "" : ": " + reason);
+        else if (!t.request.headers.empty() && hostAndPort(next) != hostAndPort(t.url))
+            refusal = "redirect to another host refused for a request with credentials";
+        if (!refusal.empty()) return false;
+
+        HttpRequest& r = t.request;
+        if (r.method == HttpMethod::Get || status == 301 || status == 302 || status == 303) {
+            r.method = HttpMethod::Get; // as browsers do: only 307 and 308 repeat a POST
+            r.fields.clear();           // the target carries its own query
+        }
+        r.url = next;
+        curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+        curl_slist_free_all(t.headers);
+        t.headers = nullptr;
+        t.body.clear();
+        t.tooLarge = false;
+        t.errorText[0] = '\0';
+        refusal = configure(t);
+        if (refusal.empty() && curl_multi_add_handle(multi, t.easy) != CURLM_OK)
+            refusal = "cannot start request";
+        return refusal.empty();
+    }
+
     HttpResponse finish(Transfer& t, CURLcode result) {
         if (result != CURLE_OK) {
             std::string error;
             if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
                 error = "response body larger than " + std::to_string(t.maxBody) + " bytes";
-            else if (result == CURLE_UNSUPPORTED_PROTOCOL)
-                error = "redirect to a non-https URL refused"; // the first URL passed the policy
             else if (result == CURLE_OPERATION_TIMEDOUT)
                 error = "timed out after " + std::to_string(timeoutMs(t.request.timeoutSeconds)) + " ms";
             else
@@ -203,6 +265,8 @@ struct CurlHttpClient::Impl {
         r.transportOk = true;
         r.status = static_cast<int>(status);
         r.body = std::move(t.body);
+        const char* type = nullptr;
+        if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.contentType = type;
         return r;
     }
 
@@ -235,7 +299,9 @@ struct CurlHttpClient::Impl {
                 curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
                 CURLcode result = msg->data.result;
                 curl_multi_remove_handle(multi, msg->easy_handle);
-                complete(t->id, finish(*t, result));
+                std::string refusal;
+                if (result == CURLE_OK && followRedirect(*t, refusal)) continue;
+                complete(t->id, refusal.empty() ? finish(*t, result) : transportFailure(std::move(refusal)));
                 active.remove_if([t](const std::unique_ptr<Transfer>& p) { return p.get() == t; });
             }
             curl_multi_poll(multi, nullptr, 0, kIdlePollMs, nullptr);

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::LoopbackRequest;
 using testing::LoopbackResponse;
 using testing::LoopbackServer;
 
@@ -169,12 +170,51 @@ struct ClosedPort {
     ~ClosedPort() { ::close(fd); }
 };
 
+// Two names of this machine stand for two hosts: a redirect from one to the other must not carry the
+// request's own headers (the account server's credentials) along.
+TEST(CurlHttpClient, ARequestWithCredentialsFollowsRedirectsOnlyToItsOwnHost) {
+    LoopbackServer other("127.0.0.2");
+    ASSERT_TRUE(other.isRunning());
+    other.route("/land", LoopbackResponse::text(200, "other host"));
+    LoopbackServer server;
+    server.route("/away", LoopbackResponse::redirect(other.url("/land")));
+    server.route("/here", LoopbackResponse::redirect("/land", 307));
+    server.route("/land", LoopbackResponse::text(200, "same host"));
+    CurlHttpClient client;
+    const HttpFields credentials{{"secretKey", "sk-123"}, {"appKey", "app-456"}, {"user_id", "42"}};
+
+    HttpResponse refused = roundTrip(client, get(server.url("/away"), credentials));
+    EXPECT_FALSE(refused.transportOk);
+    EXPECT_NE(refused.error.find("another host"), std::string::npos) << refused.error;
+    EXPECT_EQ(other.requestCount(), 0u);
+
+    // Without headers of its own (a picture download) the redirect is followed.
+    HttpResponse followed = roundTrip(client, get(server.url("/away")));
+    EXPECT_EQ(followed.status, 200);
+    EXPECT_EQ(followed.body, "other host");
+    ASSERT_EQ(other.requestCount(), 1u);
+    EXPECT_FALSE(other.requests()[0].header("secretKey"));
+
+    // On its own host a POST with credentials is followed, and a 307 repeats it whole.
+    HttpRequest post = get(server.url("/here"), credentials);
+    post.method = HttpMethod::Post;
+    post.fields = {{"password", "pw"}};
+    HttpResponse same = roundTrip(client, post);
+    EXPECT_EQ(same.body, "same host");
+    LoopbackRequest landed = server.requests().back();
+    EXPECT_EQ(landed.path, "/land");
+    EXPECT_EQ(landed.method, "POST");
+    EXPECT_EQ(landed.header("secretKey").value_or(""), "sk-123");
+    EXPECT_EQ(landed.form, (HttpFields{{"password", "pw"}}));
+}
+
 TEST(CurlHttpClient, ReportsTransportFailures) {
     LoopbackServer server;
     server.route("/never", LoopbackResponse::never());
     server.route("/partial", LoopbackResponse::cutOff(std::string(4000, 'z'), 1000));
     server.route("/huge", LoopbackResponse::text(200, std::string(5000, 'h')));
-    server.route("/redirect", LoopbackResponse::redirect(server.url("/target")));
+    server.route("/redirect", LoopbackResponse::redirect("http://example.com/target"));
+    server.route("/to-file", LoopbackResponse::redirect("file:///etc/passwd"));
     server.route("/target", LoopbackResponse::text(200, "should not be reached"));
     ClosedPort closed;
     CurlHttpClient client(CurlHttpClientOptions{.maxBodyBytes = 4096});
@@ -188,6 +228,7 @@ TEST(CurlHttpClient, ReportsTransportFailures) {
         {server.url("/partial"), ""},
         {server.url("/huge"), "larger than 4096"},
         {server.url("/redirect"), "redirect to a non-https URL refused"},
+        {server.url("/to-file"), "redirect to a non-https URL refused"},
         {"http://example.com/api", "plain http refused"},
         {"http://10.1.2.3/api", "plain http refused"},
         {"ftp://127.0.0.1/file", "refused"},

@@ -37,6 +37,8 @@ struct HttpResponse {
     int status = 0;
     std::string body = {};
     std::string error = {};
+    // The reply's Content-Type, empty when it named none.
+    std::string contentType = {};
     // Whether the server answered with a 2xx status.
     bool isSuccess() const { return transportOk && status >= 200 && status < 300; }
 };

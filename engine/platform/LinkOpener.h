@@ -10,7 +10,7 @@
 namespace engine {
 
 // Whether `url` may be handed to the system: an http, https, mailto or tel link (scheme in any case) with
-// no control characters.
+// no control characters; a mailto link carries only the address and subject, body and cc fields.
 bool isOpenableLink(std::string_view url);
 
 // Opens links; a link that cannot be opened is ignored.

@@ -157,6 +157,43 @@ TEST(LinkOpener, OnlyWebMailAndTelephoneLinksReachTheOpenerAsOneArgument) {
     EXPECT_FALSE(opener.open("https://example.com"));
 }
 
+// Promotion links come from the remote configuration: a mail link may prefill a message, never attach a
+// file or add hidden recipients.
+TEST(LinkOpener, MailLinksCarryOnlyTheAddressSubjectBodyAndCc) {
+    std::vector<std::vector<std::string>> spawned;
+    DesktopLinkOpener opener([&](const std::vector<std::string>& argv) {
+        spawned.push_back(argv);
+        return true;
+    });
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"mailto:help@example.com", true},
+        {"MAILTO:help@example.com?Subject=Hi&BODY=line%0D%0Atwo&cc=a@example.com", true},
+        {"mailto:help@example.com?subject=a%26attach%3D~%2F.ssh%2Fid_rsa", true}, // an encoded '&' is text
+        {"mailto:help@example.com?subject=", true},
+        {"mailto:help@example.com?attach=/etc/passwd", false},
+        {"mailto:help@example.com?subject=Hi&attachment=~/.ssh/id_rsa", false},
+        {"mailto:help@example.com?subject=Hi&%61ttach=/etc/passwd", false},
+        {"mailto:help@example.com?bcc=spy@example.com", false},
+        {"mailto:help@example.com?to=other@example.com", false},
+        {"mailto:help@example.com?subject=Hi&", true},
+        {"mailto:help@example.com%3Fattach%3D%2Fetc%2Fpasswd", false},
+    };
+    for (const Case& c : cases) {
+        LogRecorder log;
+        spawned.clear();
+        EXPECT_EQ(opener.open(c.url), c.opened) << c.url;
+        EXPECT_EQ(spawned.size(), c.opened ? 1u : 0u) << c.url;
+        EXPECT_EQ(isOpenableLink(c.url), c.opened) << c.url;
+        if (!c.opened) {
+            EXPECT_TRUE(log.contains("link opener: refused a mailto")) << c.url;
+        }
+    }
+}
+
 TEST(Process, ArgumentsReachTheProgramUnchangedWithoutAShell) {
     std::filesystem::path printf = findProgram("printf");
     ASSERT_FALSE(printf.empty());

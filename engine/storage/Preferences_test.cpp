@@ -8,6 +8,7 @@
 #include "engine/testing/TempDirectory.h"
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,59 @@ TEST_P(PreferencesContract, DeletesOneKeyOrAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferencesContract, ::testing::Values("memory", "sqlite"));
+
+mode_t modeOf(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
+
+TEST(SqlitePreferences, FileJournalAndDirectoryArePrivateToTheUser) {
+    TempDir dir;
+    const mode_t oldMask = ::umask(022);
+    const fs::path db = dir / "kibo/data/preferences.db";
+    {
+        SqlitePreferences prefs(db);
+        prefs.setString("accountdatastring", "0912345678|mai@example.com");
+        EXPECT_EQ(modeOf(db), 0600u);
+        EXPECT_EQ(modeOf(db.string() + "-wal"), 0600u);
+        EXPECT_EQ(modeOf(db.string() + "-shm"), 0600u);
+        EXPECT_EQ(modeOf(dir / "kibo/data"), 0700u);
+        EXPECT_EQ(modeOf(dir / "kibo"), 0700u);
+    }
+    // A file an older build left readable by everyone is tightened when opened.
+    ::chmod(db.c_str(), 0644);
+    SqlitePreferences again(db);
+    EXPECT_EQ(again.getString("accountdatastring"), "0912345678|mai@example.com");
+    EXPECT_EQ(modeOf(db), 0600u);
+    ::umask(oldMask);
+}
+
+TEST(SqlitePreferences, ADeletedValueLeavesNoCopyInTheFiles) {
+    auto holds = [](const fs::path& path, const std::string& text) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return bytes.find(text) != std::string::npos;
+    };
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "delete all" : "delete one key");
+        TempDir dir;
+        const fs::path db = dir / "preferences.db";
+        const std::string personal = "phone=0912345678;email=mai@example.com";
+        SqlitePreferences prefs(db);
+        prefs.setString("accountdatastring", personal);
+        prefs.setInt("lesson", 3);
+        prefs.save();
+        prefs.setString("accountdatastring", personal + ";fullname=Nguyen Mai");
+        ASSERT_TRUE(holds(db, personal) || holds(db.string() + "-wal", personal));
+        if (all)
+            prefs.deleteAll();
+        else
+            prefs.deleteKey("accountdatastring");
+        for (const std::string suffix : {"", "-wal"})
+            EXPECT_FALSE(holds(db.string() + suffix, "0912345678")) << suffix;
+        EXPECT_EQ(prefs.getInt("lesson"), all ? 0 : 3);
+    }
+}
 
 TEST(SqlitePreferences, KeepsEveryChangeWithoutSave) {
     TempDir dir;

@@ -133,6 +133,16 @@ void erase(Values& values, std::string_view key) {
 
 } // namespace
 
+std::string encodeSecretFile(const SecretValues& values) {
+    return encode(values);
+}
+
+std::optional<SecretValues> decodeSecretFile(std::string_view bytes) {
+    Values values;
+    if (!decode(bytes, values)) return std::nullopt;
+    return values;
+}
+
 std::optional<std::string> MemorySecretStore::get(std::string_view key) const {
     std::lock_guard lock(mutex_);
     return lookup(values_, key);

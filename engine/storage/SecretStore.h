@@ -24,6 +24,13 @@ public:
     virtual bool clear() = 0;
 };
 
+// Keys and values as a FileSecretStore keeps them.
+using SecretValues = std::map<std::string, std::string, std::less<>>;
+// The contents of a secrets file for `values`.
+std::string encodeSecretFile(const SecretValues& values);
+// The values written in a secrets file's contents, or none when they are damaged.
+std::optional<SecretValues> decodeSecretFile(std::string_view bytes);
+
 // Secrets in memory only, for tests.
 class MemorySecretStore final : public SecretStore {
 public:

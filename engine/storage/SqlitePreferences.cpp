@@ -1,8 +1,11 @@
 #include "engine/storage/SqlitePreferences.h"
 
 #include <climits>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -30,6 +33,18 @@ const char* textData(std::string_view s) {
 
 void logError(const fs::path& path, std::string_view what) {
     Log::error("preferences: " + path.string() + ": " + std::string(what));
+}
+
+// Create the database file readable by the user alone, and tighten a file (or journal) an older build left
+// open to others. SQLite gives the journal files the mode of the database file.
+void makePrivate(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        ::chmod((path.string() + suffix).c_str(), 0600);
 }
 
 } // namespace
@@ -62,6 +77,7 @@ SqlitePreferences::~SqlitePreferences() {
 
 SqlitePreferences::OpenResult SqlitePreferences::open(std::string& error) {
     if (path_.has_parent_path()) createPrivateDirectories(path_.parent_path());
+    makePrivate(path_);
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -81,6 +97,9 @@ SqlitePreferences::OpenResult SqlitePreferences::open(std::string& error) {
     if ((rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc);
     if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
+    // Deleted values are overwritten with zeros, not left in free pages (see forgetDeleted).
+    if ((rc = sqlite3_exec(db_, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc);
 
     sqlite3_stmt* check = nullptr;
@@ -213,11 +232,21 @@ void SqlitePreferences::deleteKey(std::string_view key) {
     if (!db_) return;
     sqlite3_bind_text(remove_, 1, textData(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     run(remove_, "delete");
+    forgetDeleted();
 }
 
 void SqlitePreferences::deleteAll() {
     cache_.deleteAll();
-    if (db_) run(removeAll_, "delete all");
+    if (!db_) return;
+    run(removeAll_, "delete all");
+    forgetDeleted();
+}
+
+void SqlitePreferences::forgetDeleted() {
+    // Deleted values may be personal (the account data holds a phone number and an e-mail address): fold
+    // the journal, whose older pages still hold them, into the file and empty it.
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) logError(path_, std::string("journal checkpoint failed: ") + sqlite3_errmsg(db_));
 }
 
 void SqlitePreferences::save() {

@@ -14,7 +14,8 @@ namespace engine {
 // before it returns, so a process killed at any moment leaves each key with its old or its new value.
 // Reads come from an in-memory copy loaded at open. A corrupt file is moved aside to "<path>.corrupt"
 // and recreated; a file that cannot be opened at all leaves a store that keeps changes in memory only.
-// Failures are logged, never thrown.
+// Failures are logged, never thrown. The file, its journal and its directory are private to the user
+// (0600, 0700), and a deleted value leaves no copy in either file.
 class SqlitePreferences final : public Preferences {
 public:
     // Open or create the store at `path`, creating missing parent directories.
@@ -48,6 +49,7 @@ private:
     void close();
     void write(std::string_view key, const MemoryPreferences::Value& value);
     void run(sqlite3_stmt* stmt, const char* what);
+    void forgetDeleted();
 
     std::filesystem::path path_;
     MemoryPreferences cache_;

@@ -161,7 +161,10 @@ LoopbackResponse LoopbackResponse::cutOff(std::string body, size_t bytesSent) {
 
 LoopbackServer::LoopbackServer() : LoopbackServer(LoopbackHandler{}) {}
 
-LoopbackServer::LoopbackServer(LoopbackHandler handler) : handler_(std::move(handler)) {
+LoopbackServer::LoopbackServer(LoopbackHandler handler) : LoopbackServer("127.0.0.1", std::move(handler)) {}
+
+LoopbackServer::LoopbackServer(std::string host, LoopbackHandler handler)
+    : host_(std::move(host)), handler_(std::move(handler)) {
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) return;
     wakeRead_ = wake[0];
@@ -170,8 +173,12 @@ LoopbackServer::LoopbackServer(LoopbackHandler handler) : handler_(std::move(han
     if (fd < 0) return;
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
+    if (::inet_pton(AF_INET, host_.c_str(), &addr.sin_addr) != 1 ||
+        (ntohl(addr.sin_addr.s_addr) >> 24) != 127) {
+        ::close(fd);
+        return;
+    }
     socklen_t len = sizeof addr;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 64) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
@@ -207,7 +214,7 @@ void LoopbackServer::stop() {
 }
 
 std::string LoopbackServer::url(std::string_view pathAndQuery) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(pathAndQuery);
+    return "http://" + host_ + ":" + std::to_string(port_) + std::string(pathAndQuery);
 }
 
 void LoopbackServer::route(std::string path, LoopbackResponse response) {

@@ -64,14 +64,16 @@ struct LoopbackResponse {
 // Turns a request into the server's answer. Handlers run one at a time, on a connection thread.
 using LoopbackHandler = std::function<LoopbackResponse(const LoopbackRequest&)>;
 
-// HTTP/1.1 server on 127.0.0.1 and an ephemeral port, one request per connection, on its own threads.
-// The default handler answers from the routes (by path) and 404 otherwise.
+// HTTP/1.1 server on a loopback address (127.0.0.1 unless named) and an ephemeral port, one request per
+// connection, on its own threads. The default handler answers from the routes (by path) and 404 otherwise.
 class LoopbackServer {
 public:
     // A server answering from its routes.
     LoopbackServer();
     // A server answering through `handler`.
     explicit LoopbackServer(LoopbackHandler handler);
+    // A server on the IPv4 loopback address `host` ("127.0.0.2": a second host name for the same machine).
+    explicit LoopbackServer(std::string host, LoopbackHandler handler = {});
     // Stops the server.
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -81,7 +83,7 @@ public:
     bool isRunning() const { return listenFd_ >= 0; }
     // The port it listens on.
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by `pathAndQuery`.
+    // "http://<host>:<port>" followed by `pathAndQuery`.
     std::string url(std::string_view pathAndQuery = "/") const;
 
     // Answer requests for `path` with `response` (default handler only).
@@ -106,6 +108,7 @@ private:
     bool waitFor(int fd, short events, int timeoutMs = -1) const;
     bool sendAll(int fd, std::string_view data) const;
 
+    std::string host_;
     int listenFd_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;

@@ -107,7 +107,7 @@ void DBService::HandleRequestCallback(const engine::HttpRequest& request,
                                       LoadingTicket& load) {
     load.end();
     engine::Log::info("url=" + request.url + ", code=" + std::to_string(response.status) +
-                      ", data=" + redactReply(response.body));
+                      ", data=" + redactReply(response.body, response.contentType));
     auto finish = [&](WebStatus status, const std::string& text) {
         if (callback) callback(status, text);
     };

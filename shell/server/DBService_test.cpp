@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/testing/FakeHttp.h"
 #include "engine/ui/Graphic.h"
 #include "shell/server/DBUser.h"
+#include "shell/server/KiboAPI.h"
 #include "shell/testing/ScriptedAccountServer.h"
 #include "shell/testing/ServerTestWorld.h"
 
@@ -114,6 +116,58 @@ TEST(ReplyHandler, LogLineMasksTheCredentialAndPersonalFields) {
     EXPECT_TRUE(log.contains("url="));
     for (const char* secret : {"sk-from-server", "0912345678", "mai@example.com", "Nguyen Mai", "hunter2"})
         EXPECT_FALSE(log.contains(secret)) << secret;
+}
+
+// A server that writes back everything it was sent: as an HTML error page (line breaks and all), as plain
+// text, and as a JSON object whose members are the request's headers and form fields.
+TEST(ReplyHandler, AnEchoingServerGetsNoSecretIntoAnyLogLine) {
+    auto echo = [](const engine::testing::LoopbackRequest& r, const std::string& format) {
+        if (format == "json") {
+            engine::Json doc = engine::Json::object();
+            for (const auto& [name, value] : r.headers)
+                doc["headers"][name] = value;
+            for (const auto& [name, value] : r.form)
+                doc["form"][name] = value;
+            return LoopbackResponse::json(engine::toCompactText(doc));
+        }
+        std::string text;
+        for (const auto& [name, value] : r.headers)
+            text += name + "=" + value + "\r\n";
+        text += r.body;
+        if (format == "text") return LoopbackResponse::text(500, text);
+        return LoopbackResponse::text(
+            403, "<html><body><pre>\nE forged line\n" + text + "</pre></body></html>", "text/html");
+    };
+    for (const std::string format : {"html", "text", "json"}) {
+        SCOPED_TRACE(format);
+        engine::testing::LoopbackServer server([&](const auto& r) { return echo(r, format); });
+        ServerTestWorld world(server.url(""));
+        ASSERT_TRUE(KiboAPI::SetSecretKey("sk-stored-secret"));
+        world.prefs.setString(KiboAPI::ACCOUNT_ID_STRING, "acc-42");
+        LogRecorder log;
+        ReplyRecorder login, reg, medal;
+        world.user().Login("0912345678", "hunter2", login.callback());
+        world.user().Register("473921", "0987654321", "mai@example.com", "Nguyen Mai", "s3cret-pw",
+                              reg.callback());
+        world.user().getUserDetail(medal.callback());
+        ASSERT_TRUE(world.stepUntil([&] { return login.calls && reg.calls && medal.calls; }));
+        ASSERT_EQ(server.requestCount(), 3u);
+        const auto sent = server.requests();
+        EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const auto& r) {
+            return r.body.find("hunter2") != std::string::npos;
+        })) << "the echo carries the form";
+        EXPECT_EQ(log.count("url="), 3);
+        for (const auto& line : log.lines)
+            EXPECT_EQ(line.text.find_first_of("\r\n"), std::string::npos) << line.text;
+        EXPECT_FALSE(log.contains("E forged line"));
+        for (const char* secret :
+             {"sk-stored-secret", testing::kTestAppKey, "hunter2", "s3cret-pw", "0912345678", "0987654321",
+              "mai%40example.com", "mai@example.com", "Nguyen", "473921"})
+            EXPECT_FALSE(log.contains(secret)) << secret;
+        if (format == "html") {
+            EXPECT_TRUE(log.contains("bytes, text/html)"));
+        }
+    }
 }
 
 TEST(Senders, EveryOneIsBoundedAndSetsOnlyItsOwnHeaders) {

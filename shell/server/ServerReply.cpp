@@ -7,15 +7,15 @@ namespace kibo {
 const std::vector<std::string>& redactedReplyMembers() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n = engine::defaultRedactedMembers();
-        for (const char* extra : {"full_name", "fullname", "username", "otp"})
+        for (const char* extra : {"full_name", "fullname", "username", "otp", "appKey", "Authorization"})
             n.emplace_back(extra);
         return n;
     }();
     return names;
 }
 
-std::string redactReply(std::string_view text) {
-    return engine::redactForLog(text, redactedReplyMembers());
+std::string redactReply(std::string_view text, std::string_view contentType) {
+    return engine::replyForLog(text, contentType, redactedReplyMembers());
 }
 
 bool isStatusSuccess(const engine::Json& reply) {

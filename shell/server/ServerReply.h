@@ -12,9 +12,9 @@ namespace kibo {
 
 // Member names masked in every logged reply: the credential and the personal fields.
 const std::vector<std::string>& redactedReplyMembers();
-// `text` fit for the log: the values of redactedReplyMembers() replaced by "***" at any depth, even in
-// cut-off or malformed text.
-std::string redactReply(std::string_view text);
+// A reply fit for one log line: a JSON object with the values of redactedReplyMembers() replaced by "***"
+// at any depth; anything else only as its length and `contentType` (see engine::replyForLog).
+std::string redactReply(std::string_view text, std::string_view contentType = {});
 
 // Whether a reply's `status` means success: the text "1" or the integer 1.
 bool isStatusSuccess(const engine::Json& reply);
