@@ -87,7 +87,9 @@ engine::Routine A6OnClick::OnCLick() {
         c->GameObjOpen = self;
         co_return;
     }
-    engine::GameObject* other = c->GameObjOpen.get();
+    // The waiting card, held across the waits below.
+    const engine::Ref<engine::GameObject> waiting = c->GameObjOpen;
+    engine::GameObject* other = waiting.get();
     if (c->nameOpen == self->name()) {
         SoundManager::Instance()->PlayCorrectSound();
         startRoutine(PlaySound(c->WordIndex(self->name())));
@@ -109,6 +111,7 @@ engine::Routine A6OnClick::OnCLick() {
     SoundManager::Instance()->PlaySound(c->UpBai);
     co_await engine::wait(kWrongCloseSoundSeconds);
     startRoutine(EffectCardClose());
+    other = waiting.get();
     if (other)
         if (auto* partner = other->getComponent<A6OnClick>())
             partner->startRoutine(partner->EffectCardClose());
