@@ -11,6 +11,8 @@
 // memory
 #include "games/memory/a1/A1Level.h"
 #include "games/memory/a1/A1Template.h"
+#include "games/memory/a6/A6Level.h"
+#include "games/memory/a6/A6Template.h"
 // observation
 #include "games/observation/b59/B59Level.h"
 #include "games/observation/b59/B59Template.h"
@@ -40,6 +42,8 @@ const std::vector<GameRow>& gameTable() {
         // memory
         row<A1Level>(GAME_TYPE::A1, "games/memory/a1", buildA1Template),
         row<A1ZLevel>(GAME_TYPE::A1Z, "games/memory/a1", buildA1ZTemplate),
+        row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
+        row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
         // observation
         row<B59Level>(GAME_TYPE::B59, "games/observation/b59", buildB59Template),
         row<B60Level>(GAME_TYPE::B60, "games/observation/b60", buildB60Template),

@@ -13,6 +13,7 @@
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
 #include "games/memory/a1/CardMemoryController.h"
+#include "games/memory/a6/PairMemoryController.h"
 #include "games/observation/b59/B59Answer.h"
 #include "games/observation/b59/B59GameController.h"
 #include "games/observation/b60/B60Answer.h"
@@ -50,6 +51,28 @@ void findEveryPicture(LessonHarness& h, Lang) {
         engine::testing::tap(h.world(), game->list[i].get());
         h.advance(kFoundSettleSeconds);
     }
+}
+
+// Long enough for the opening show of a shipped pair level (at most eight cards).
+constexpr double kPairShowSeconds = 2 * 0.35 * 8 + 2.0 + 0.5;
+
+// Open the two cards of each picture of the running pair game, pair after pair.
+void pairEveryPicture(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<PairMemoryController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kPairShowSeconds);
+    for (int pairs = 0; !game->Cards.empty() && pairs < 8; ++pairs) {
+        engine::GameObject* first = game->Cards.front().get();
+        for (const auto& card : game->Cards)
+            if (card.get() != first && card->name() == first->name()) {
+                engine::testing::tap(h.world(), first);
+                h.advance(2 * kFrame);
+                engine::testing::tap(h.world(), card.get());
+                h.advance(2 * kFrame);
+                break;
+            }
+    }
+    EXPECT_TRUE(game->Cards.empty()) << "every pair found";
 }
 
 // Tap the answer its behaviour marks right.
@@ -98,6 +121,8 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::INTRO_GAME, listenToTheIntro},
         {GAME_TYPE::A1, findEveryPicture},
         {GAME_TYPE::A1Z, findEveryPicture},
+        {GAME_TYPE::A6, pairEveryPicture},
+        {GAME_TYPE::A6Z, pairEveryPicture},
         {GAME_TYPE::B59, [](LessonHarness& h, Lang) { tapTheRightAnswer<B59Answer, B59GameController>(h); }},
         {GAME_TYPE::B60,
          [](LessonHarness& h, Lang lang) {

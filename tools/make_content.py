@@ -595,6 +595,27 @@ def game_a1z(b):
     return data_game("A1Z", params, levels)
 
 
+@game("A6")
+def game_a6(b):
+    params = card_template_assets(b)
+    pictures = (("apple",), ("cat", "dog"), ("sun", "star", "flower"), ("fish", "bird", "duck", "cow"))
+    return data_game("A6", params, per_language(b, "a6", [{"cardName": list(keys)} for keys in pictures]))
+
+
+@game("A6Z")
+def game_a6z(b):
+    params = card_template_assets(b)
+    pictures = (("banana", "grape"), ("car", "ball", "boat"), ("tree", "house", "orange", "sun"))
+    for keys in pictures:
+        for key in keys:
+            word_assets(b, key)
+    levels = {}
+    for lang, suffix in (("vi", "_vl"), ("eng", "_eng")):
+        levels[lang] = {"data": [{**videos(b, "a6z", lang), "level": n + 1, "cards": list(keys),
+                                  "clips": [k + suffix for k in keys]} for n, keys in enumerate(pictures)]}
+    return data_game("A6Z", params, levels)
+
+
 @game("INTRO_GAME")
 def game_intro(b):
     backgrounds = []
@@ -725,6 +746,7 @@ def lesson_sets():
     games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("B59", 1), ("B60", 1), ("B61", 1), ("B70", 1),
              ("A1", 2), ("A1Z", 2), ("B59", 2), ("B60", 2), ("B61", 2), ("B70", 2), ("A1", 3), ("A1Z", 3),
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
+    games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -807,6 +829,8 @@ def library_categories():
     # code, title term, Vietnamese title, random order, tile picture
     games = [("A1", "Card memory", "Lật thẻ nhớ", False, "\U0001F0CF"),
              ("A1Z", "Picture cards", "Thẻ hình", True, "\U0001F5BC"),
+             ("A6", "Pairs", "Tìm cặp", False, "\U0001F46F"),
+             ("A6Z", "Picture pairs", "Cặp hình", True, "\U0001F3B4"),
              ("B59", "Circle the picture", "Khoanh tròn hình", False, "\u2B55"),
              ("B60", "Spot the picture", "Tìm hình", True, "\U0001F50D"),
              ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "\U0001F333"),
