@@ -69,7 +69,8 @@ void B55Controller::SetupGameData(int level) {
 void B55Controller::SetupGame(int level) {
     if (flow_.endIfCannotPlay()) return;
     const B55CustomData* record = levelRecord<B55CustomData>(data.get(), level);
-    PartNamesGame = usesVietnameseContent(LanguageScript::current()) ? record->PartNameVis : record->PartNames;
+    PartNamesGame =
+        usesVietnameseContent(LanguageScript::current()) ? record->PartNameVis : record->PartNames;
     PartNames = record->PartNames;
 
     engine::World* w = world();
@@ -157,8 +158,8 @@ engine::Routine B55Controller::EffectHuman() {
     // The rest angle as the quaternion's z, which equals the angle only for an upright figure (figure 0 is
     // authored upright).
     const float rest = Human->transform().rotation().z;
-    for (float angle : {rest + kWobbleDegrees, rest - kWobbleDegrees, rest + kWobbleDegrees,
-                        rest - kWobbleDegrees, rest})
+    for (float angle :
+         {rest + kWobbleDegrees, rest - kWobbleDegrees, rest + kWobbleDegrees, rest - kWobbleDegrees, rest})
         co_await engine::tween::rotate(Human, {0, 0, angle}, kWobbleSeconds);
 }
 

@@ -21,7 +21,7 @@ struct Covering {
     std::string_view parts[2];
 };
 constexpr Covering kCoverings[] = {
-    {"mouth", {"tongue", "teeth"}}, {"leg", {"thigh"}},    {"head", {"hair", "face"}},
+    {"mouth", {"tongue", "teeth"}}, {"leg", {"thigh"}},     {"head", {"hair", "face"}},
     {"fingers", {"hands"}},         {"hands", {"fingers"}},
 };
 

@@ -26,7 +26,8 @@ constexpr engine::Color kTextColor{0.15f, 0.2f, 0.45f, 1};
 constexpr int kTextOrder = 10;
 
 // The word clips of a parameter list of {"word", "clip"}: each clip renamed as its word.
-std::vector<ClipPtr> wordClips(const engine::Json& params, std::string_view member, const AssetResolver& assets) {
+std::vector<ClipPtr> wordClips(const engine::Json& params, std::string_view member,
+                               const AssetResolver& assets) {
     std::vector<ClipPtr> clips;
     const engine::Json* list = engine::findMember(params, member);
     if (!list || !list->is_array()) return clips;
@@ -68,7 +69,8 @@ ObjectTreeReader figureReader(const std::vector<ClipPtr>& eng, const std::vector
 }
 } // namespace
 
-std::shared_ptr<engine::GameObject> buildB55Template(const engine::Json& params, const AssetResolver& assets) {
+std::shared_ptr<engine::GameObject> buildB55Template(const engine::Json& params,
+                                                     const AssetResolver& assets) {
     std::shared_ptr<engine::GameObject> root = engine::GameObject::makeTemplate("B55");
     auto* controller = root->addComponent<B55Controller>();
     controller->data = templateLevels<B55Level>(params, assets);

@@ -99,7 +99,8 @@ void B56GameColtroller::SetupGame(int level) {
             setColorOf(choice, trueColor.color);
             rightGiven = true;
         } else {
-            const size_t other = static_cast<size_t>(flow_.ran.index(static_cast<int>(falseColorList.size())));
+            const size_t other =
+                static_cast<size_t>(flow_.ran.index(static_cast<int>(falseColorList.size())));
             setColorOf(choice, falseColorList[other].color);
             falseColorList.erase(falseColorList.begin() + static_cast<std::ptrdiff_t>(other));
         }
@@ -135,7 +136,8 @@ engine::Routine B56GameColtroller::AfterVid(double wait) {
 
 void B56GameColtroller::shutChoices() {
     for (const auto& choice : goOptions)
-        if (auto* box = choice ? choice->getComponent<engine::BoxCollider>() : nullptr) box->setEnabled(false);
+        if (auto* box = choice ? choice->getComponent<engine::BoxCollider>() : nullptr)
+            box->setEnabled(false);
 }
 
 void B56GameColtroller::EndGame() {
@@ -161,12 +163,14 @@ engine::Routine B56GameColtroller::IEEndGame() {
         shape->transform().setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
     }
     co_await engine::wait(kBurstStepSeconds);
-    if (auto* backdrop = goBackgroundColor ? goBackgroundColor->getComponent<engine::SpriteRenderer>() : nullptr) {
+    if (auto* backdrop =
+            goBackgroundColor ? goBackgroundColor->getComponent<engine::SpriteRenderer>() : nullptr) {
         const engine::Color c = trueColor.color;
         backdrop->setColor({c.r, c.g, c.b, 0});
         engine::tween::color(backdrop, c, 0);
     }
-    if (goMasks) engine::tween::moveY(goMasks, kMasksEndY, kMasksSlideSeconds).local().ease(engine::Ease::OutQuart);
+    if (goMasks)
+        engine::tween::moveY(goMasks, kMasksEndY, kMasksSlideSeconds).local().ease(engine::Ease::OutQuart);
     co_await engine::wait(kEndAfterMasksSeconds);
     flow_.end();
 }

@@ -16,7 +16,8 @@ void B56CustomColor::read(const engine::Json& json) {
 
 void B56CustomData::read(const engine::Json& json, const AssetResolver& assets) {
     KiboCustomData::read(json, assets);
-    if (const engine::Json* c = engine::findMember(json, "trueColor"); c && c->is_object()) trueColor.read(*c);
+    if (const engine::Json* c = engine::findMember(json, "trueColor"); c && c->is_object())
+        trueColor.read(*c);
     trueClipVi = assets.clip(engine::getText(json, "trueClipVi"));
     trueClipEng = assets.clip(engine::getText(json, "trueClipEng"));
     falseColor.clear();

@@ -24,7 +24,8 @@ constexpr int kShapeOrder = 0;
 constexpr int kTextOrder = 10;
 } // namespace
 
-std::shared_ptr<engine::GameObject> buildB56Template(const engine::Json& params, const AssetResolver& assets) {
+std::shared_ptr<engine::GameObject> buildB56Template(const engine::Json& params,
+                                                     const AssetResolver& assets) {
     std::shared_ptr<engine::GameObject> root = engine::GameObject::makeTemplate("B56");
     auto* controller = root->addComponent<B56GameColtroller>();
     controller->data = templateLevels<B56GameLevel>(params, assets);
@@ -36,7 +37,8 @@ std::shared_ptr<engine::GameObject> buildB56Template(const engine::Json& params,
     addSizedSprite(backdrop, spriteParam(params, "backdrop", assets), kBackdropSize, kBackdropOrder);
     controller->goBackgroundColor = backdrop;
     engine::GameObject* masks = root->createChild("Masks");
-    addSizedSprite(masks->createChild("Scene"), spriteParam(params, "masks", assets), kBackdropSize, kMasksOrder);
+    addSizedSprite(masks->createChild("Scene"), spriteParam(params, "masks", assets), kBackdropSize,
+                   kMasksOrder);
     controller->goMasks = masks;
 
     engine::GameObject* text = root->createChild("Text");
