@@ -31,6 +31,8 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr int kBurstShapes = 20;
 constexpr double kBurstStepSeconds = 0.05;
 constexpr int kBurstMinX = -5, kBurstMaxX = 4, kBurstMinY = -3, kBurstMaxY = 2;
+// The burst draws over the choices.
+constexpr int kBurstOrder = 5;
 // The masks slide to this local y in this time; the end report follows the slide's start by this much.
 constexpr float kMasksEndY = -15;
 constexpr float kMasksSlideSeconds = 6;
@@ -157,6 +159,8 @@ engine::Routine B56GameColtroller::IEEndGame() {
         engine::GameObject* shape = makeShape(goColorAdd.get());
         if (auto* box = shape->getComponent<engine::BoxCollider>()) box->setEnabled(false);
         setColorOf(shape, trueColor.color);
+        if (auto* sprite = shape->getComponent<engine::SpriteRenderer>())
+            sprite->setSortingOrder(kBurstOrder);
         setSpriteOf(shape, pickOne(randomSpriteList, flow_.ran));
         const int x = flow_.ran.rangeIncl(kBurstMinX, kBurstMaxX);
         const int y = flow_.ran.rangeIncl(kBurstMinY, kBurstMaxY);
