@@ -15,7 +15,7 @@ constexpr engine::Vec3 kOptionsPosition{0, -0.2f, 0};
 // The burst's places run from -5 to 4 and -3 to 2: shifted so they sit around the middle.
 constexpr engine::Vec3 kBurstPosition{0.5f, 0.3f, -0.2f};
 constexpr engine::Vec3 kTextPosition{0, 3.5f, -0.5f};
-constexpr float kTextSize = 12;
+constexpr float kTextSize = 10;
 constexpr engine::Vec2 kTextBox{12, 1.6f};
 constexpr engine::Color kTextColor{0.15f, 0.2f, 0.45f, 1};
 constexpr int kBackdropOrder = -30;
