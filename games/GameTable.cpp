@@ -14,6 +14,10 @@
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 // observation
+#include "games/observation/b55/B55Level.h"
+#include "games/observation/b55/B55Template.h"
+#include "games/observation/b56/B56GameLevel.h"
+#include "games/observation/b56/B56Template.h"
 #include "games/observation/b59/B59Level.h"
 #include "games/observation/b59/B59Template.h"
 #include "games/observation/b60/B60Level.h"
@@ -45,6 +49,8 @@ const std::vector<GameRow>& gameTable() {
         row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
         // observation
+        row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
+        row<B56GameLevel>(GAME_TYPE::B56, "games/observation/b56", buildB56Template),
         row<B59Level>(GAME_TYPE::B59, "games/observation/b59", buildB59Template),
         row<B60Level>(GAME_TYPE::B60, "games/observation/b60", buildB60Template),
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),

@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Colors.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Pointer.h"
 #include "framework/intro/IntroGameController.h"
 #include "framework/lesson/screenSizeController.h"
@@ -14,6 +17,8 @@
 #include "games/GameTable.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a6/PairMemoryController.h"
+#include "games/observation/b55/B55Controller.h"
+#include "games/observation/b56/B56GameColtroller.h"
 #include "games/observation/b59/B59Answer.h"
 #include "games/observation/b59/B59GameController.h"
 #include "games/observation/b60/B60Answer.h"
@@ -113,6 +118,55 @@ void fitTheRightPiece(LessonHarness& h, Lang) {
                           board->transform().position() + engine::Vec3{0, kOffCentre, 0});
 }
 
+// A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).
+engine::Vec3 pointInside(const engine::Collider& collider) {
+    const engine::Rect b = collider.worldBounds();
+    const engine::Vec2 mid{b.x + b.width / 2, b.y + b.height / 2};
+    engine::Vec2 best = mid;
+    float bestDistance = -1;
+    constexpr int kSteps = 20;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j) {
+            const engine::Vec2 p{b.x + b.width * i / kSteps, b.y + b.height * j / kSteps};
+            const float d = (p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y);
+            if (collider.containsPoint(p) && (bestDistance < 0 || d < bestDistance))
+                best = p, bestDistance = d;
+        }
+    return {best.x, best.y, 0};
+}
+
+// Tap each part the body-parts game names, as soon as the parts open.
+void findEveryPart(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B55Controller>();
+    ASSERT_NE(game, nullptr);
+    while (!game->PartNames.empty()) {
+        ASSERT_NE(game->Human.get(), nullptr);
+        engine::GameObject* part = game->Human->findChild(game->PartNames.front());
+        ASSERT_NE(part, nullptr) << game->PartNames.front();
+        auto* collider = part->getComponent<engine::Collider>();
+        for (int i = 0; i < 600 && !collider->isEnabled(); ++i)
+            h.frames(1);
+        ASSERT_TRUE(collider->isEnabled());
+        const size_t left = game->PartNames.size();
+        engine::testing::tapAt(h.world(), pointInside(*collider));
+        ASSERT_EQ(game->PartNames.size(), left - 1) << "the tap found its part";
+    }
+}
+
+// Tap the shape in the named colour once the shapes have grown.
+void tapTheNamedColour(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B56GameColtroller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kAppearSeconds);
+    for (auto& choice : game->goOptions)
+        if (engine::colorsEqual(choice->getComponent<engine::SpriteRenderer>()->color(),
+                                game->trueColor.color)) {
+            engine::testing::tap(h.world(), choice.get());
+            return;
+        }
+    ADD_FAILURE() << "no shape in the named colour";
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -138,6 +192,8 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
              EXPECT_EQ(h.soundCount(word("dog", lang)), 1) << "and its word spoken";
          }},
         {GAME_TYPE::B70, fitTheRightPiece},
+        {GAME_TYPE::B55, findEveryPart},
+        {GAME_TYPE::B56, tapTheNamedColour},
     };
     return moves;
 }

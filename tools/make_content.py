@@ -710,6 +710,179 @@ def game_b61(b):
     return data_game("B61", params, per_language(b, "b61", records))
 
 
+def circle_points(cx, cy, rx, ry=None, steps=20, start=0.0, end=360.0):
+    ry = rx if ry is None else ry
+    n = steps if end - start >= 360 else steps + 1
+    span = (end - start) / (steps if end - start >= 360 else steps)
+    return [(round(cx + rx * math.cos(math.radians(start + span * k)), 3),
+             round(cy + ry * math.sin(math.radians(start + span * k)), 3)) for k in range(n)]
+
+
+def figure_canvas(width, height, ppu):
+    """A canvas of a figure `width` x `height` world units centred on its origin, and the mapping from a
+    figure point (y up) to the canvas's fractions."""
+    c = Canvas(round(width * ppu), round(height * ppu))
+    return c, lambda pts: [(x / width + 0.5, 0.5 - y / height) for x, y in pts]
+
+
+# B55's figures: name, size (world units), place, parts (name, English word, Vietnamese word, outline, colour,
+# in front) and drawn-only shapes (outline, colour), in drawing order; parts come after the shapes they cover.
+B55_WORDS = {"head": "đầu", "hair": "tóc", "tummy": "bụng", "hand": "bàn tay", "leg": "chân", "eye": "mắt",
+             "ear": "tai", "nose": "mũi", "mouth": "miệng", "teeth": "răng", "tongue": "lưỡi"}
+SKIN, SHIRT, TROUSERS, HAIR = (250, 205, 165), (70, 150, 230), (60, 70, 140), (120, 75, 40)
+
+
+def b55_body():
+    arms = [[(-0.7, 0.8), (-1.9, 0.1), (-1.75, -0.2), (-0.7, 0.35)],
+            [(0.7, 0.8), (1.9, 0.1), (1.75, -0.2), (0.7, 0.35)]]
+    drawn = [(arm, SHIRT) for arm in arms]
+    parts = [("leg", [(-0.75, -0.9), (0.75, -0.9), (0.72, -3.1), (0.12, -3.1), (0.1, -1.5), (-0.1, -1.5),
+                      (-0.12, -3.1), (-0.72, -3.1)], TROUSERS, False),
+             ("tummy", [(-0.8, 0.95), (0.8, 0.95), (0.85, -1.0), (-0.85, -1.0)], SHIRT, True),
+             ("hand", circle_points(-2.05, 0.0, 0.32), SKIN, False),
+             ("hand", circle_points(2.05, 0.0, 0.32), SKIN, False),
+             ("head", circle_points(0, 2.05, 0.95, steps=24), SKIN, False),
+             ("hair", circle_points(0, 2.1, 1.02, 0.98, steps=12, start=0, end=180) +
+              [(-0.75, 2.45), (0, 2.62), (0.75, 2.45)], HAIR, True)]
+    face = [(circle_points(-0.33, 1.95, 0.09), (40, 40, 60)), (circle_points(0.33, 1.95, 0.09), (40, 40, 60)),
+            (circle_points(0, 1.6, 0.35, 0.18, steps=10, start=180, end=360), (200, 70, 80))]
+    return "Body", (5.0, 6.3), (0, -0.75), parts, drawn, face
+
+
+def b55_face():
+    drawn = [(circle_points(0, -0.4, 2.7, 3.0, steps=32), SKIN)]
+    parts = [("hair", circle_points(0, 0.2, 2.85, 2.6, steps=14, start=0, end=180) +
+              [(-2.2, 1.3), (-1.0, 1.8), (0, 1.55), (1.0, 1.8), (2.2, 1.3)], HAIR, True),
+             ("ear", circle_points(-2.75, -0.4, 0.45, 0.7, steps=16), SKIN, False),
+             ("ear", circle_points(2.75, -0.4, 0.45, 0.7, steps=16), SKIN, False),
+             ("eye", circle_points(-1.0, 0.3, 0.5, 0.38, steps=16), (255, 255, 255), True),
+             ("eye", circle_points(1.0, 0.3, 0.5, 0.38, steps=16), (255, 255, 255), True),
+             ("nose", [(0, 0.15), (0.42, -1.0), (-0.42, -1.0)], (235, 160, 130), True),
+             ("mouth", circle_points(0, -1.9, 1.15, 0.62, steps=24), (190, 50, 70), True),
+             ("teeth", [(-0.85, -1.5), (0.85, -1.5), (0.75, -1.8), (-0.75, -1.8)], (255, 255, 255), True),
+             ("tongue", circle_points(0, -2.15, 0.55, 0.28, steps=14), (240, 120, 140), True)]
+    pupils = [(circle_points(-1.0, 0.3, 0.2), (50, 40, 40)), (circle_points(1.0, 0.3, 0.2), (50, 40, 40))]
+    return "Face", (6.6, 6.9), (0, -0.6), parts, drawn, pupils
+
+
+def b55_figure(b, figure):
+    """A figure: its picture drawn from its outlines, its tree with each part's outline and highlight."""
+    name, (w, h), place, parts, drawn, details = figure
+    ppu = 80
+    c, frac = figure_canvas(w, h, ppu)
+    for outline, colour in drawn:
+        c.polygon(frac(outline), colour)
+    for _, outline, colour, _ in parts:
+        c.polygon(frac(outline), colour)
+    for outline, colour in details:
+        c.polygon(frac(outline), colour)
+    picture = "b55-%s" % name.lower()
+    b.image(picture, c.done(), units=w)
+    children = []
+    for n, (part, outline, _, front) in enumerate(parts):
+        xs, ys = [x for x, _ in outline], [y for _, y in outline]
+        margin = 0.12
+        x0, x1, y0, y1 = min(xs) - margin, max(xs) + margin, min(ys) - margin, max(ys) + margin
+        gw, gh = x1 - x0, y1 - y0
+        glow, gfrac = figure_canvas(gw, gh, ppu)
+        local = [(x - (x0 + x1) / 2, y - (y0 + y1) / 2) for x, y in outline]
+        glow.polygon(gfrac(local), (255, 240, 80, 140))
+        glow.line(gfrac(local + local[:1]), (255, 200, 0, 255), 5)
+        glow_name = "%s-glow-%d" % (picture, n + 1)
+        b.image(glow_name, glow.done(), units=gw)
+        children.append({
+            "name": part, "position": [0, 0, -0.1 if front else 0],
+            "components": [{"type": "polygon", "points": [list(p) for p in outline]},
+                           {"type": "B55PartOnClick", "soundENG": part, "soundVL": B55_WORDS[part]}],
+            "children": [{"name": "Highlight", "active": False, "position": [round((x0 + x1) / 2, 3),
+                                                                             round((y0 + y1) / 2, 3)],
+                          "components": [{"type": "sprite", "picture": glow_name, "size": [round(gw, 3),
+                                                                                          round(gh, 3)],
+                                          "order": 1}]}]})
+    return {"name": name, "position": list(place),
+            "components": [{"type": "sprite", "picture": picture, "size": [w, h]}, {"type": "B55Part"}],
+            "children": children}
+
+
+@game("B55")
+def game_b55(b):
+    words = {"wordsEng": [], "wordsVi": []}
+    for eng, vi in B55_WORDS.items():
+        for member, voice, text in (("wordsEng", "en", eng), ("wordsVi", "vi", vi)):
+            clip = "b55-%s-%s" % (voice, eng)
+            b.audio(clip, spoken_wav(text, voice))
+            words[member].append({"word": text, "clip": clip})
+    b.audio("b55-click", tone_wav([(1500, 0.03)], 0.3))
+    b.image("b55-overlay", panel(300, 300, (255, 253, 245), (255, 215, 150)), units=9)
+    params = {"backgrounds": backdrops(b, "b55", (((170, 215, 255), (230, 245, 255), (140, 205, 120)),
+                                                  ((255, 220, 190), (255, 246, 230), (170, 210, 120)))),
+              "overlay": "b55-overlay", "click": "b55-click", **words,
+              "figures": [b55_figure(b, b55_body()), b55_figure(b, b55_face())]}
+    levels = ((0, ["head", "hand", "tummy", "leg"]), (1, ["nose", "eye", "mouth"]), (1, ["ear", "teeth", "tongue"]),
+              (0, ["hair", "leg"]))
+    records = [{"level": n + 1, "Part": part, "PartNames": names, "PartNameVis": [B55_WORDS[k] for k in names]}
+               for n, (part, names) in enumerate(levels)]
+    return data_game("B55", params, per_language(b, "b55", records))
+
+
+def shape_picture(kind, size=256):
+    """A white shape (tinted by the game)."""
+    c = Canvas(size, size)
+    white = (255, 255, 255)
+    if kind == "circle":
+        c.ellipse(0.06, 0.06, 0.94, 0.94, white)
+    elif kind == "square":
+        c.rounded(0.08, 0.08, 0.92, 0.92, size * 0.08, white)
+    elif kind == "triangle":
+        c.polygon([(0.5, 0.06), (0.95, 0.9), (0.05, 0.9)], white)
+    elif kind == "star":
+        c.polygon([(0.5 + 0.46 * math.sin(math.radians(36 * k)) * (1 if k % 2 == 0 else 0.45),
+                    0.54 - 0.46 * math.cos(math.radians(36 * k)) * (1 if k % 2 == 0 else 0.45)) for k in range(10)],
+                  white)
+    elif kind == "heart":
+        c.ellipse(0.06, 0.12, 0.54, 0.6, white)
+        c.ellipse(0.46, 0.12, 0.94, 0.6, white)
+        c.polygon([(0.09, 0.46), (0.91, 0.46), (0.5, 0.92)], white)
+    elif kind == "hexagon":
+        c.polygon([(0.5 + 0.45 * math.cos(math.radians(60 * k + 30)), 0.5 + 0.45 * math.sin(math.radians(60 * k + 30)))
+                   for k in range(6)], white)
+    return c.done()
+
+
+# B56's colours: English name, Vietnamese name, RGBA (0 to 1).
+B56_COLOURS = {"red": ("màu đỏ", (0.9, 0.15, 0.15, 1)), "blue": ("màu xanh dương", (0.15, 0.4, 0.9, 1)),
+               "green": ("màu xanh lá", (0.2, 0.7, 0.25, 1)), "yellow": ("màu vàng", (1.0, 0.82, 0.1, 1)),
+               "purple": ("màu tím", (0.6, 0.3, 0.8, 1)), "orange": ("màu cam", (1.0, 0.55, 0.1, 1)),
+               "pink": ("màu hồng", (1.0, 0.5, 0.7, 1))}
+
+
+@game("B56")
+def game_b56(b):
+    shapes = []
+    for kind in ("circle", "square", "triangle", "star", "heart", "hexagon"):
+        b.image("b56-" + kind, shape_picture(kind), units=2.0)
+        shapes.append("b56-" + kind)
+    b.image("b56-backdrop", Image.new("RGBA", (64, 64), (255, 255, 255, 255)), units=1.28)
+    b.image("b56-masks", scene((190, 225, 255), (240, 248, 255), (150, 205, 130), 512, 288))
+    b.audio("b56-start", tone_wav([(660, 0.06), (990, 0.1)]))
+    b.audio("b56-end", tone_wav([(523, 0.1), (659, 0.1), (784, 0.1), (1047, 0.3)]))
+
+    def colour(key):
+        vi, rgba = B56_COLOURS[key]
+        return {"nameVi": vi, "nameEng": key, "color": list(rgba)}
+    records = []
+    for right, others in (("red", ("blue", "green", "yellow", "purple")), ("blue", ("red", "yellow", "pink")),
+                          ("yellow", ("orange", "green", "purple", "blue")), ("green", ("pink", "red", "purple"))):
+        for voice, text in (("vi", B56_COLOURS[right][0]), ("en", right)):
+            b.audio("b56-%s-%s" % (voice, right), spoken_wav(text, voice))
+        records.append({"trueColor": colour(right), "trueClipVi": "b56-vi-" + right, "trueClipEng": "b56-en-" + right,
+                        "falseColor": [colour(k) for k in others]})
+    params = {"shapes": shapes, "backdrop": "b56-backdrop", "masks": "b56-masks", "start": "b56-start",
+              "end": "b56-end"}
+    levels = {lang: {"level": [{**videos(b, "b56", lang), **r} for r in records]} for lang in ("vi", "eng")}
+    return data_game("B56", params, levels)
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -747,6 +920,7 @@ def lesson_sets():
              ("A1", 2), ("A1Z", 2), ("B59", 2), ("B60", 2), ("B61", 2), ("B70", 2), ("A1", 3), ("A1Z", 3),
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
     games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
+    games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -835,6 +1009,8 @@ def library_categories():
              ("B60", "Spot the picture", "Tìm hình", True, "\U0001F50D"),
              ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "\U0001F333"),
              ("B70", "Shape fit", "Ghép hình", False, "\U0001F9E9")]
+    games += [("B55", "Body parts", "Bộ phận cơ thể", True, "\U0001F9D2"),
+              ("B56", "Find the colour", "Tìm màu", True, "\U0001F3A8")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
