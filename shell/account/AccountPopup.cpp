@@ -2,6 +2,8 @@
 
 #include "shell/menu/ConnectClick.h"
 #include "shell/menu/ViewManager.h"
+#include "shell/server/DBService.h"
+#include "shell/server/DBUser.h"
 
 namespace kibo {
 
@@ -24,6 +26,17 @@ void AccountPopup::OnBackClick() {
 void AccountPopup::clearInputs(std::initializer_list<engine::ui::InputField*> fields) {
     for (engine::ui::InputField* field : fields)
         if (field) field->clear();
+}
+
+void AccountPopup::showCharacters(engine::ui::InputField* field, bool shown) {
+    if (!field) return;
+    field->setContentType(shown ? engine::ui::ContentType::Standard : engine::ui::ContentType::Password);
+    field->forceLabelUpdate();
+}
+
+DBUser* AccountPopup::dbUser() {
+    DBService* service = DBService::Instance();
+    return service ? service->dbUser.get() : nullptr;
 }
 
 } // namespace kibo

@@ -11,6 +11,8 @@
 
 namespace kibo {
 
+class DBUser;
+
 class AccountPopup : public View {
 public:
     engine::Ref<engine::ui::Button> btnBack;
@@ -31,6 +33,10 @@ protected:
     virtual bool keepsMenuBar() const { return false; }
     // Empty each field given.
     static void clearInputs(std::initializer_list<engine::ui::InputField*> fields);
+    // Show `field`'s characters (plain) or mask them, refreshing its display at once.
+    static void showCharacters(engine::ui::InputField* field, bool shown);
+    // The account-server client, or null without one.
+    static DBUser* dbUser();
 
 private:
     bool attached_ = false;
