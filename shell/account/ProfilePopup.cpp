@@ -12,6 +12,7 @@
 #include "shell/menu/ConnectClick.h"
 #include "shell/menu/ViewManager.h"
 #include "shell/server/DBUser.h"
+#include "shell/server/ServerReply.h"
 
 namespace kibo {
 namespace {
@@ -134,8 +135,12 @@ void ProfilePopup::OnConfirmClick() {
     DBUser* user = dbUser();
     if (!user) return;
     user->CreateAppSubAccount(name, *birthYear, avatarName(), languageName(),
-                              DBCallback(this, [](bool ok, const std::string&) {
+                              DBCallback(this, [](bool ok, const std::string& reply) {
                                   if (!ok) return;
+                                  // A refusal reloads all the same, but says so.
+                                  auto parsed = ServerReply::parse(reply);
+                                  if (!parsed || !parsed->isSuccess())
+                                      CustomToast::showTerm(AccountTerms::kError);
                                   ViewManager* vm = ViewManager::Find();
                                   if (!vm) return;
                                   vm->Show<accountInfoScript>(false);

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProfileCheckTest,
                                            CreateCase{"TwoLetterNameAnd2021", true, true, "Mỹ", 6, "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProfileTest, ARefusedCreationStillReloadsAndAFailedOneDoesNothing) {
+TEST_F(ProfileTest, ARefusedCreationReloadsWithAToastAndAFailedOneDoesNothing) {
     storeChild(4, Lang::ENG);
     openFromTheAddTile();
     auto* p = profile();
@@ -161,6 +161,7 @@ TEST_F(ProfileTest, ARefusedCreationStillReloadsAndAFailedOneDoesNothing) {
     p->btnConfirm->onClick().invoke();
     settle();
     EXPECT_EQ(current(), account());
+    EXPECT_EQ(toasts(), std::vector<std::string>{translate(T::kError)}) << "the refusal is said";
     EXPECT_EQ(accountRequests().size(), 3u);
     EXPECT_EQ(account()->subAccList.size(), 2u) << "whatever the server now lists";
 }
