@@ -218,7 +218,7 @@ popupCreatAccount* buildSignUp(GameObject& screens, const std::filesystem::path&
 }
 
 popupConfirmOTP* buildConfirmOtp(GameObject& screens, const std::filesystem::path& dir) {
-    GameObject* panel = popupPanel(screens, "PopupConfirmOTP", {700, 460}, AccountTerms::kOtpTitle);
+    GameObject* panel = popupPanel(screens, "PopupConfirmOTP", {760, 460}, AccountTerms::kOtpTitle);
     auto* popup = panel->parent()->addComponent<popupConfirmOTP>();
     popup->textContent = mb::text(*mb::node(*panel, "Content", {0, 110}, {600, 44}), "", 28, kText);
     popup->otpInputField = inputField(*panel, "Code", {0, 30}, AccountTerms::kCodeHint, false);
@@ -228,7 +228,7 @@ popupConfirmOTP* buildConfirmOtp(GameObject& screens, const std::filesystem::pat
         textButton(*panel, "BtnConfirm", {-130, -150}, {220, 76}, kConfirm, AccountTerms::kConfirm);
     popup->btnResendOTP =
         textButton(*panel, "BtnResend", {130, -150}, {220, 76}, kQuiet, AccountTerms::kResend);
-    popup->btnBack = backButton(*panel, dir, {-290, 170});
+    popup->btnBack = backButton(*panel, dir, {-320, 170});
     return popup;
 }
 
