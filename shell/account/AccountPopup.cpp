@@ -1,5 +1,7 @@
 #include "shell/account/AccountPopup.h"
 
+#include "engine/core/Log.h"
+#include "framework/core/CustomToast.h"
 #include "shell/menu/ConnectClick.h"
 #include "shell/menu/ViewManager.h"
 #include "shell/server/DBService.h"
@@ -37,6 +39,16 @@ void AccountPopup::showCharacters(engine::ui::InputField* field, bool shown) {
 DBUser* AccountPopup::dbUser() {
     DBService* service = DBService::Instance();
     return service ? service->dbUser.get() : nullptr;
+}
+
+std::string AccountPopup::textOf(const engine::Ref<engine::ui::InputField>& field) {
+    return field ? field->text() : std::string();
+}
+
+bool AccountPopup::failCheck(const char* term, const char* log) {
+    CustomToast::showTerm(term);
+    engine::Log::info(log);
+    return false;
 }
 
 } // namespace kibo

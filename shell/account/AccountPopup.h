@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
@@ -37,6 +38,10 @@ protected:
     static void showCharacters(engine::ui::InputField* field, bool shown);
     // The account-server client, or null without one.
     static DBUser* dbUser();
+    // A field's text, or empty text without the field.
+    static std::string textOf(const engine::Ref<engine::ui::InputField>& field);
+    // A failed form check: its toast and log line; false.
+    static bool failCheck(const char* term, const char* log);
 
 private:
     bool attached_ = false;

@@ -16,16 +16,6 @@
 #include "shell/server/ServerReply.h"
 
 namespace kibo {
-namespace {
-
-bool refuse(const char* term, const char* log) {
-    CustomToast::showTerm(term);
-    engine::Log::info(log);
-    return false;
-}
-
-} // namespace
-
 void popupChangePassword::attachHandlers() {
     connectClick(btnConfirm, this, &popupChangePassword::OnConfirmClick);
 }
@@ -39,15 +29,14 @@ bool popupChangePassword::IsValidate(const std::string& account, const std::stri
                                      const std::string& reNewPass) {
     using T = AccountTerms;
     if (engine::codePointCount(account) <= kMaxShortLength)
-        return refuse(T::kAccountTooShort, "account qua ngan");
-    if (newPass != reNewPass) return refuse(T::kNewPasswordMismatch, "Mật khẩu không trùng khớp");
+        return failCheck(T::kAccountTooShort, "account qua ngan");
+    if (newPass != reNewPass) return failCheck(T::kNewPasswordMismatch, "Mật khẩu không trùng khớp");
     if (engine::codePointCount(newPass) <= kMaxShortLength)
-        return refuse(T::kNewPasswordTooShort, "Mật khẩu mới quá ngắn");
+        return failCheck(T::kNewPasswordTooShort, "Mật khẩu mới quá ngắn");
     return true;
 }
 
 void popupChangePassword::OnConfirmClick() {
-    auto textOf = [](const engine::Ref<engine::ui::InputField>& f) { return f ? f->text() : std::string(); };
     if (!IsValidate(textOf(account), textOf(newPass), textOf(reNewPass))) return;
     account_ = textOf(account);
     password_ = textOf(newPass);

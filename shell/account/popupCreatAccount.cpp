@@ -20,30 +20,20 @@
 #include "shell/server/ServerReply.h"
 
 namespace kibo {
-namespace {
-
-bool refuse(const char* term, const char* log) {
-    CustomToast::showTerm(term);
-    engine::Log::info(log);
-    return false;
-}
-
-} // namespace
-
 void popupCreatAccount::OTPHandler(const std::string& code) {
     showOtpRefusal(code);
 }
 
 bool popupCreatAccount::IsValidate(const NewUserInfo& user, const std::string& repeated) {
     using T = AccountTerms;
-    if (user.password != repeated) return refuse(T::kPasswordMismatch, "nhap sai 2 lan pass");
+    if (user.password != repeated) return failCheck(T::kPasswordMismatch, "nhap sai 2 lan pass");
     if (engine::codePointCount(user.phone) < kMinPhoneLength)
-        return refuse(T::kPhoneTooShort, "phone qua ngan");
-    if (!engine::isValidEmail(user.mail)) return refuse(T::kBadMail, "mail sai dinh dang");
+        return failCheck(T::kPhoneTooShort, "phone qua ngan");
+    if (!engine::isValidEmail(user.mail)) return failCheck(T::kBadMail, "mail sai dinh dang");
     if (engine::codePointCount(user.accountName) < kMinNameLength)
-        return refuse(T::kNameTooShort, "accname qua ngan");
+        return failCheck(T::kNameTooShort, "accname qua ngan");
     if (engine::codePointCount(user.password) <= kMaxShortPasswordLength)
-        return refuse(T::kPasswordTooShort, "pass qua ngan");
+        return failCheck(T::kPasswordTooShort, "pass qua ngan");
     return true;
 }
 
@@ -74,7 +64,6 @@ void popupCreatAccount::OnShowRePasswordClick() {
 }
 
 void popupCreatAccount::OnConfirmClick() {
-    auto textOf = [](const engine::Ref<engine::ui::InputField>& f) { return f ? f->text() : std::string(); };
     newUser = NewUserInfo{textOf(phoneBody), textOf(mail), textOf(accountName), textOf(password)};
     if (!IsValidate(*newUser, textOf(rePassword))) return;
     GenPhoneOTP();
