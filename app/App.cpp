@@ -209,6 +209,13 @@ bool playScriptFrame(ScriptPlayer& script, engine::World& world, InputRouter& in
         case ScriptEvent::Kind::Quit:
             end = true;
             break;
+        case ScriptEvent::Kind::Type: {
+            SDL_Event text{};
+            text.type = SDL_TEXTINPUT;
+            std::snprintf(text.text.text, sizeof text.text.text, "%s", ev.file.c_str());
+            input.handle(text);
+            break;
+        }
         }
     }
     return end;

@@ -68,6 +68,11 @@ std::string readAction(const std::vector<std::string>& w, ScriptAction& a) {
     } else if (verb == "back" || verb == "quit") {
         if (w.size() != 3) return verb + " takes nothing more";
         a.kind = verb == "back" ? ScriptAction::Kind::Back : ScriptAction::Kind::Quit;
+    } else if (verb == "type") {
+        if (w.size() < 4) return "type needs TEXT";
+        a.kind = ScriptAction::Kind::Type;
+        for (size_t i = 3; i < w.size(); ++i)
+            a.file += (i > 3 ? " " : "") + w[i];
     } else if (verb == "screenshot") {
         if (w.size() != 4) return "screenshot needs one FILE (without spaces)";
         a.kind = ScriptAction::Kind::Screenshot;
@@ -150,6 +155,9 @@ std::vector<ScriptEvent> ScriptPlayer::frame(double now, const ScriptTargetResol
             break;
         case ScriptAction::Kind::Quit:
             out.push_back({Kind::Quit, {}, {}});
+            break;
+        case ScriptAction::Kind::Type:
+            out.push_back({Kind::Type, {}, a.file});
             break;
         }
     }

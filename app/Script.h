@@ -8,6 +8,7 @@
 //                                object's rectangle, else its position through the main camera
 //   at 3.0 drag X1 Y1 X2 Y2 S    press at the first point, move to the second over S seconds, release
 //   at 3.0 back                  the platform back key (Escape)
+//   at 3.0 type TEXT             TEXT typed into the field that has the keyboard (tap the field first)
 //   at 3.0 screenshot FILE       a PNG of that frame
 //   at 3.0 quit                  end the run after that frame
 // Points are pixels of the 1280 x 720 logical screen, origin upper left, as in a screenshot of the window
@@ -28,12 +29,12 @@ namespace app {
 
 // One line of a script.
 struct ScriptAction {
-    enum class Kind { Tap, Drag, Back, Screenshot, Quit };
+    enum class Kind { Tap, Drag, Back, Screenshot, Quit, Type };
     double at = 0;
     Kind kind = Kind::Tap;
     engine::Vec2 from{}, to{};
     double seconds = 0;
-    std::string file;   // Screenshot
+    std::string file;   // Screenshot; Type: the text
     std::string target; // Tap at an object: its name or path
 };
 
@@ -49,10 +50,10 @@ ScriptParse parseScript(std::string_view text);
 
 // What a frame of a script does to the program.
 struct ScriptEvent {
-    enum class Kind { Press, Move, Release, Back, Screenshot, Quit };
+    enum class Kind { Press, Move, Release, Back, Screenshot, Quit, Type };
     Kind kind = Kind::Press;
     engine::Vec2 at{}; // logical pixel, origin upper left (pointer events)
-    std::string file;  // Screenshot
+    std::string file;  // Screenshot; Type: the text
 };
 
 // Finds the logical pixel (origin upper left) of a named object; none when there is no such object.

@@ -23,9 +23,10 @@ TEST(ScriptTest, ParsesEveryActionInTimeOrder) {
                                       "at 3.5 tap Home/BtnPlay # the play button\n"
                                       "  at 4 drag 10 20 110 220 0.5  \n"
                                       "at 6 back\n"
-                                      "at 7 quit");
+                                      "at 7 quit\n"
+                                      "at 8 type Bé  Na");
     ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_EQ(r.actions.size(), 6u);
+    ASSERT_EQ(r.actions.size(), 7u);
     using K = ScriptAction::Kind;
     EXPECT_EQ(r.actions[0].kind, K::Tap);
     EXPECT_EQ(r.actions[0].at, 3.5);
@@ -39,6 +40,8 @@ TEST(ScriptTest, ParsesEveryActionInTimeOrder) {
     EXPECT_EQ(r.actions[3].file, "/tmp/map.png");
     EXPECT_EQ(r.actions[4].kind, K::Back);
     EXPECT_EQ(r.actions[5].kind, K::Quit);
+    EXPECT_EQ(r.actions[6].kind, K::Type);
+    EXPECT_EQ(r.actions[6].file, "Bé Na") << "the words of the text, one blank apart";
 }
 
 TEST(ScriptTest, NamesTheLineOfTheFirstFault) {
@@ -47,7 +50,7 @@ TEST(ScriptTest, NamesTheLineOfTheFirstFault) {
         {"at -1 back", "line 1"},          {"tap 1 2", "line 1"},
         {"at 1 jump", "line 1"},           {"at 1 drag 1 2 3 4", "line 1"},
         {"\n\nat 1 screenshot", "line 3"}, {"at 1 back now", "line 1"},
-        {"at 1 tap 1 2 3", "line 1"},
+        {"at 1 tap 1 2 3", "line 1"},      {"at 1 type", "line 1"},
     };
     for (const auto& [text, where] : bad) {
         const ScriptParse r = parseScript(text);

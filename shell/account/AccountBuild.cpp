@@ -11,6 +11,7 @@
 #include "framework/core/Services.h"
 #include "shell/account/AccountTerms.h"
 #include "shell/account/accountInfoScript.h"
+#include "shell/account/createUserInfoAvatarScript.h"
 #include "shell/account/popupChangePassword.h"
 #include "shell/account/popupConfirmOTP.h"
 #include "shell/account/popupCreatAccount.h"
@@ -206,12 +207,18 @@ popupCreatAccount* buildSignUp(GameObject& screens, const std::filesystem::path&
     popup->accountName = inputField(*panel, "AccountName", {0, 10}, AccountTerms::kNameHint, false);
     popup->password = inputField(*panel, "Password", {0, -70}, AccountTerms::kPasswordHint, true);
     popup->rePassword = inputField(*panel, "RePassword", {0, -150}, AccountTerms::kRePasswordHint, true);
+    popup->btnShowPassword =
+        textButton(*panel, "BtnShowPassword", {305, -70}, {120, 56}, kQuiet, AccountTerms::kShow);
+    popup->btnShowRePassword =
+        textButton(*panel, "BtnShowRePassword", {305, -150}, {120, 56}, kQuiet, AccountTerms::kShow);
+    popup->btnConfirm =
+        textButton(*panel, "BtnConfirm", {0, -245}, {260, 76}, kConfirm, AccountTerms::kConfirm);
     popup->btnBack = backButton(*panel, dir, {-320, 250});
     return popup;
 }
 
 popupConfirmOTP* buildConfirmOtp(GameObject& screens, const std::filesystem::path& dir) {
-    GameObject* panel = popupPanel(screens, "PopupConfirmOTP", {700, 460}, AccountTerms::kOtpTitle);
+    GameObject* panel = popupPanel(screens, "PopupConfirmOTP", {760, 460}, AccountTerms::kOtpTitle);
     auto* popup = panel->parent()->addComponent<popupConfirmOTP>();
     popup->textContent = mb::text(*mb::node(*panel, "Content", {0, 110}, {600, 44}), "", 28, kText);
     popup->otpInputField = inputField(*panel, "Code", {0, 30}, AccountTerms::kCodeHint, false);
@@ -219,8 +226,9 @@ popupConfirmOTP* buildConfirmOtp(GameObject& screens, const std::filesystem::pat
     popup->textTimer = mb::text(*mb::node(*panel, "Timer", {0, -50}, {300, 44}), "", 30, kText);
     popup->btnConfirm =
         textButton(*panel, "BtnConfirm", {-130, -150}, {220, 76}, kConfirm, AccountTerms::kConfirm);
-    popup->btnResendOTP = mb::button(*panel, "BtnResend", {130, -150}, {220, 76}, nullptr, kQuiet, "OTP");
-    popup->btnBack = backButton(*panel, dir, {-290, 170});
+    popup->btnResendOTP =
+        textButton(*panel, "BtnResend", {130, -150}, {220, 76}, kQuiet, AccountTerms::kResend);
+    popup->btnBack = backButton(*panel, dir, {-320, 170});
     return popup;
 }
 
@@ -236,33 +244,72 @@ popupChangePassword* buildChangePassword(GameObject& screens, const std::filesys
     popup->account = inputField(*panel, "Account", {0, 110}, AccountTerms::kAccountHint, false);
     popup->newPass = inputField(*panel, "NewPass", {0, 30}, AccountTerms::kNewPasswordHint, true);
     popup->reNewPass = inputField(*panel, "ReNewPass", {0, -50}, AccountTerms::kRePasswordHint, true);
+    popup->btnConfirm =
+        textButton(*panel, "BtnConfirm", {0, -160}, {260, 76}, kConfirm, AccountTerms::kConfirm);
     popup->btnBack = backButton(*panel, dir, {-320, 200});
     return popup;
+}
+
+// A selection mark under a cell of `width`, hidden until chosen.
+void markUnder(GameObject& cell, float width, float below) {
+    GameObject* mark = mb::node(cell, "Selected", {0, -below}, {width, 10});
+    mb::image(*mark, nullptr, kMark)->setRaycastTarget(false);
+    mark->setActive(false);
+}
+
+// A language button: child 0 its mark, its own picture named after the language.
+GameObject* languageButton(GameObject& panel, const char* name, float x, const engine::SpriteRef& picture) {
+    GameObject* obj = mb::node(panel, name, {x, -140}, {90, 90});
+    auto* image = mb::image(*obj, picture, kQuiet);
+    obj->addComponent<ui::Button>()->setTargetGraphic(image);
+    markUnder(*obj, 90, 58);
+    return obj;
 }
 
 template <class Popup>
 Popup* buildProfilePopup(GameObject& screens, const std::filesystem::path& dir, const char* name,
                          const char* title) {
-    GameObject* panel = popupPanel(screens, name, {760, 560}, title);
+    GameObject* panel = popupPanel(screens, name, {760, 640}, title);
     auto* popup = panel->parent()->addComponent<Popup>();
-    popup->babyNameField = inputField(*panel, "BabyName", {0, 150}, AccountTerms::kChildNameHint, false);
+    popup->babyNameField = inputField(*panel, "BabyName", {0, 190}, AccountTerms::kChildNameHint, false);
+    GameObject* drop = mb::node(*panel, "BabyAge", {0, 110}, kFieldSize);
+    auto* dropImage = mb::image(*drop, nullptr, kField);
+    auto* years = drop->addComponent<ui::Dropdown>();
+    years->setTargetGraphic(dropImage);
+    years->setCaptionText(mb::text(*mb::fill(*drop, "Label"), "", 30, kText));
+    popup->babyAge = years;
+
     popup->avatarList = {
         authored(dir, "avatar_1", Color::rgba8(255, 170, 60), Color::rgba8(255, 230, 180), 0.5f),
         authored(dir, "avatar_2", Color::rgba8(90, 170, 240), Color::rgba8(200, 230, 255), 0.5f)};
-    for (size_t i = 0; i < popup->avatarList.size(); ++i) {
-        GameObject* cell = mb::node(*panel, "Avatar" + std::to_string(i + 1),
-                                    {-80.0f + 160.0f * static_cast<float>(i), 20}, {120, 120});
-        mb::image(*cell, popup->avatarList[i], kQuiet);
-    }
-    popup->btnVi = mb::node(*panel, "BtnVi", {-80, -120}, {90, 90});
-    mb::image(*popup->btnVi,
-              authored(dir, accountInfoScript::kLangVi, Color::rgba8(218, 37, 29), Color::rgba8(255, 205, 0),
-                       0.35f),
-              kQuiet);
-    popup->btnEng = mb::node(*panel, "BtnEng", {80, -120}, {90, 90});
-    mb::image(*popup->btnEng,
-              authored(dir, "Lang-Eng", Color::rgba8(1, 33, 105), Color::rgba8(200, 16, 46), 0.35f), kQuiet);
-    popup->btnBack = backButton(*panel, dir, {-320, 220});
+    GameObject* row = mb::node(*panel, "Avatars", {0, 5}, {600, 120});
+    auto* layout = row->addComponent<ui::GridLayoutGroup>();
+    layout->setCellSize({120, 120});
+    layout->setSpacing({40, 0});
+    layout->setConstraint(ui::GridConstraint::FixedRowCount);
+    layout->setConstraintCount(1);
+    layout->setChildAlignment(ui::Alignment::MiddleCenter);
+    popup->avaContainer = row;
+    // The cell template: 0 the frame, 1 the picture, 2 the selection mark.
+    GameObject* cell = mb::node(*panel, "AvatarItem", {0, 0}, {120, 120});
+    auto* cellImage = mb::image(*cell, nullptr, Color::rgba8(255, 255, 255, 0));
+    cell->addComponent<ui::Button>()->setTargetGraphic(cellImage);
+    cell->addComponent<createUserInfoAvatarScript>();
+    mb::image(*mb::node(*cell, "Frame", {0, 0}, {120, 120}), nullptr, kQuiet)->setRaycastTarget(false);
+    mb::image(*mb::node(*cell, "Picture", {0, 0}, {108, 108}), nullptr, kField)->setRaycastTarget(false);
+    markUnder(*cell, 120, 72);
+    cell->setActive(false);
+    popup->goAvatarItem = cell;
+
+    popup->btnVi = languageButton(*panel, "BtnVi", -80,
+                                  authored(dir, accountInfoScript::kLangVi, Color::rgba8(218, 37, 29),
+                                           Color::rgba8(255, 205, 0), 0.35f));
+    popup->btnEng =
+        languageButton(*panel, "BtnEng", 80,
+                       authored(dir, "Lang-Eng", Color::rgba8(1, 33, 105), Color::rgba8(200, 16, 46), 0.35f));
+    popup->btnConfirm =
+        textButton(*panel, "BtnConfirm", {0, -255}, {260, 76}, kConfirm, AccountTerms::kConfirm);
+    popup->btnBack = backButton(*panel, dir, {-320, 260});
     return popup;
 }
 

@@ -1,7 +1,11 @@
 #include "shell/account/AccountPopup.h"
 
+#include "engine/core/Log.h"
+#include "framework/core/CustomToast.h"
 #include "shell/menu/ConnectClick.h"
 #include "shell/menu/ViewManager.h"
+#include "shell/server/DBService.h"
+#include "shell/server/DBUser.h"
 
 namespace kibo {
 
@@ -24,6 +28,27 @@ void AccountPopup::OnBackClick() {
 void AccountPopup::clearInputs(std::initializer_list<engine::ui::InputField*> fields) {
     for (engine::ui::InputField* field : fields)
         if (field) field->clear();
+}
+
+void AccountPopup::showCharacters(engine::ui::InputField* field, bool shown) {
+    if (!field) return;
+    field->setContentType(shown ? engine::ui::ContentType::Standard : engine::ui::ContentType::Password);
+    field->forceLabelUpdate();
+}
+
+DBUser* AccountPopup::dbUser() {
+    DBService* service = DBService::Instance();
+    return service ? service->dbUser.get() : nullptr;
+}
+
+std::string AccountPopup::textOf(const engine::Ref<engine::ui::InputField>& field) {
+    return field ? field->text() : std::string();
+}
+
+bool AccountPopup::failCheck(const char* term, const char* log) {
+    CustomToast::showTerm(term);
+    engine::Log::info(log);
+    return false;
 }
 
 } // namespace kibo

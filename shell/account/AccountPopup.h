@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
@@ -10,6 +11,8 @@
 #include "shell/menu/View.h"
 
 namespace kibo {
+
+class DBUser;
 
 class AccountPopup : public View {
 public:
@@ -31,6 +34,14 @@ protected:
     virtual bool keepsMenuBar() const { return false; }
     // Empty each field given.
     static void clearInputs(std::initializer_list<engine::ui::InputField*> fields);
+    // Show `field`'s characters (plain) or mask them, refreshing its display at once.
+    static void showCharacters(engine::ui::InputField* field, bool shown);
+    // The account-server client, or null without one.
+    static DBUser* dbUser();
+    // A field's text, or empty text without the field.
+    static std::string textOf(const engine::Ref<engine::ui::InputField>& field);
+    // A failed form check: its toast and log line; false.
+    static bool failCheck(const char* term, const char* log);
 
 private:
     bool attached_ = false;

@@ -24,6 +24,22 @@ struct AccountTerms {
     static constexpr const char* kOtpFailed = "An error occurred, please try again";
     static constexpr const char* kOtpExpired = "The OTP has expired. Please get OTP again and try again";
     static constexpr const char* kOtpWrong = "You have entered the wrong OTP. Please enter the correct OTP";
+    static constexpr const char* kPasswordMismatch =
+        "Confirm password does not match. Please re-enter your password";
+    static constexpr const char* kPhoneTooShort = "The phone number is too short";
+    static constexpr const char* kBadMail = "Invalid email address, please re-enter";
+    static constexpr const char* kNameTooShort = "Account name is too short";
+    static constexpr const char* kPasswordTooShort = "Password is too short";
+    static constexpr const char* kWrongPhone = "Wrong phone number";
+    static constexpr const char* kAccountTooShort = "Phone or Mail too short";
+    static constexpr const char* kNewPasswordMismatch = "Password not match";
+    static constexpr const char* kNewPasswordTooShort = "New password too short";
+    static constexpr const char* kPasswordChanged = "Change password successfully";
+    static constexpr const char* kPasswordNotChanged = "Change password not successfully";
+    static constexpr const char* kNoLanguage = "Haven't chosen a language yet";
+    static constexpr const char* kNoAvatar = "Haven't selected an avatar yet";
+    static constexpr const char* kChildNameTooShort = "Baby's name too short";
+    static constexpr const char* kNoBirthYear = "Haven't selected the year of birth";
     // Labels and titles.
     static constexpr const char* kSignInTitle = "Sign in to your account";
     static constexpr const char* kAccountHint = "Phone number or e-mail";
@@ -46,6 +62,9 @@ struct AccountTerms {
     static constexpr const char* kChangeTitle = "Change your password";
     static constexpr const char* kOtpTitle = "Enter the code we sent you";
     static constexpr const char* kConfirm = "Confirm";
+    static constexpr const char* kResend = "Send again";
+    static constexpr const char* kOtpSentTo = "The code was sent to";
+    static constexpr const char* kShow = "Show";
     static constexpr const char* kSignUpTitle = "New account";
     static constexpr const char* kProfileTitle = "A new child profile";
     static constexpr const char* kFirstProfileTitle = "Add your child's profile";

@@ -1,8 +1,6 @@
 #include "shell/account/accountInfoScript.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -16,6 +14,7 @@
 #include "framework/core/Services.h"
 #include "framework/lesson/KiboGameManager.h"
 #include "shell/account/AccountTerms.h"
+#include "shell/account/BirthYears.h"
 #include "shell/account/popupChangePassword.h"
 #include "shell/account/popupConfirmOTP.h"
 #include "shell/account/popupCreatAccount.h"
@@ -42,16 +41,6 @@ namespace {
 DBUser* dbUser() {
     DBService* service = DBService::Instance();
     return service ? service->dbUser.get() : nullptr;
-}
-
-// The local calendar year of the world's clock, or none without one.
-std::optional<int> clockYear() {
-    auto now = wallClockNow();
-    if (!now) return std::nullopt;
-    const std::time_t t = std::chrono::system_clock::to_time_t(*now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local.tm_year + 1900;
 }
 
 // Remove every member named "secretKey": the credential lives in the protected store alone.
@@ -412,20 +401,17 @@ void accountInfoScript::OnChangePasswordButtonClick() {
 void accountInfoScript::OnUpdateInfoButtonClick() {
     DBUser* user = dbUser();
     if (!user) return;
-    user->GetOTPUpdateInfo(
-        phoneIPF ? phoneIPF->text() : std::string(), DBCallback(this, [](bool ok, const std::string& reply) {
-            if (!ok) return;
-            auto parsed = ServerReply::parse(reply);
-            if (!parsed || !parsed->isSuccess()) {
-                popupCreatAccount::OTPHandler(parsed ? parsed->errorCode() : std::string());
-                return;
-            }
-            ViewManager* vm = ViewManager::Find();
-            if (!vm) return;
-            vm->Show<popupConfirmOTP>(true);
-            if (popupConfirmOTP* popup = vm->GetView<popupConfirmOTP>())
-                popup->SetMode(popupConfirmOTP::Mode::UpdateInfo);
-        }));
+    const std::string typedPhone = phoneIPF ? phoneIPF->text() : std::string();
+    user->GetOTPUpdateInfo(typedPhone, DBCallback(this, [typedPhone](bool ok, const std::string& reply) {
+                               if (!ok) return;
+                               auto parsed = ServerReply::parse(reply);
+                               if (!parsed || !parsed->isSuccess()) {
+                                   popupCreatAccount::OTPHandler(parsed ? parsed->errorCode()
+                                                                        : std::string());
+                                   return;
+                               }
+                               popupConfirmOTP::Open(popupConfirmOTP::Mode::UpdateInfo, typedPhone);
+                           }));
 }
 
 void accountInfoScript::OnConfirmOTP(const std::string& OTP) {

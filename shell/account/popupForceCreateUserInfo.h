@@ -5,6 +5,9 @@
 
 namespace kibo {
 
-class popupForceCreateUserInfo : public engine::Cloneable<popupForceCreateUserInfo, ProfilePopup> {};
+class popupForceCreateUserInfo : public engine::Cloneable<popupForceCreateUserInfo, ProfilePopup> {
+protected:
+    std::string yearHeader() const override { return "Năm sinh"; }
+};
 
 } // namespace kibo
