@@ -8,12 +8,12 @@
 
 namespace engine {
 
+using detail::kWaitTolerance;
 using detail::Task;
 using detail::WaitKind;
 
 namespace {
 World* gCurrent = nullptr;
-constexpr double kWaitTolerance = 1e-6;
 
 template <class F> void guarded(const char* what, const Component& c, F&& f) {
     try {
@@ -121,73 +121,6 @@ void World::runLateUpdates() {
     }
 }
 
-void World::runRoutines() {
-    auto posted = std::move(posted_);
-    posted_.clear();
-    for (auto& p : posted) {
-        if (p.hasOwner && !p.owner) continue;
-        try {
-            p.fn();
-        } catch (...) {
-            Log::error("async completion threw");
-        }
-    }
-    drainReady();
-    for (size_t i = 0; i < systemOrder_.size(); ++i)
-        systemOrder_[i]->asyncStep();
-    drainReady();
-
-    struct Due {
-        double key;
-        uint64_t seq;
-        std::shared_ptr<Task> task;
-    };
-    std::vector<Due> due;
-    for (auto& t : tasks_) {
-        if (t->ended || t->running || t->frameBlocked(frame_)) continue;
-        if (t->wait == WaitKind::Time && time_ >= t->wakeTime - kWaitTolerance)
-            due.push_back({t->wakeTime, t->seq, t});
-        else if (t->wait == WaitKind::Frame)
-            due.push_back({time_ - dt_, t->seq, t});
-        else if (t->wait == WaitKind::Until)
-            due.push_back({time_, t->seq, t});
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
-    });
-    for (auto& d : due) {
-        Task& t = *d.task;
-        if (t.ended || t.running) continue;
-        if (t.wait == WaitKind::Until) {
-            bool ok = false;
-            try {
-                ok = t.pred && t.pred();
-            } catch (...) {
-                Log::error("until predicate threw");
-            }
-            bool late = t.deadline >= 0 && time_ >= t.deadline - kWaitTolerance;
-            if (!ok && !late) continue;
-            t.untilResult = ok;
-            t.pred = nullptr;
-        }
-        resume(t);
-        drainReady();
-    }
-    std::erase_if(tasks_, [](auto& t) { return t->ended; });
-}
-
-void World::runEndOfFrame() {
-    std::vector<std::shared_ptr<Task>> due;
-    for (auto& t : tasks_)
-        if (!t->ended && !t->running && t->wait == WaitKind::EndOfFrame && t->endFrame <= frame_)
-            due.push_back(t);
-    for (auto& t : due) {
-        if (t->ended || t->wait != WaitKind::EndOfFrame) continue;
-        resume(*t);
-        drainReady();
-    }
-}
-
 void World::finishFrame() {
     auto timed = std::move(timedDestroys_);
     timedDestroys_.clear();
@@ -216,30 +149,6 @@ void World::finishFrame() {
 }
 
 // Objects
-
-Scene* World::openScene(const std::string& name) {
-    auto s = std::make_unique<Scene>();
-    s->name_ = name;
-    scenes_.push_back(std::move(s));
-    return scenes_.back().get();
-}
-
-Scene& World::persistentScene() {
-    if (!persistent_) {
-        persistent_ = std::make_unique<Scene>();
-        persistent_->name_ = "DontDestroyOnLoad";
-        persistent_->persistent_ = true;
-    }
-    return *persistent_;
-}
-
-std::vector<Scene*> World::scenes() const {
-    std::vector<Scene*> out;
-    if (persistent_) out.push_back(persistent_.get());
-    for (auto& s : scenes_)
-        out.push_back(s.get());
-    return out;
-}
 
 GameObject* World::createObject(std::string name, GameObject* parent) {
     if (parent) return parent->createChild(std::move(name));
@@ -453,63 +362,6 @@ void World::freeDead() {
     }
 }
 
-// Scenes
-
-void World::registerScene(std::string name, std::function<void(World&)> builder) {
-    builders_[std::move(name)] = std::move(builder);
-}
-
-void World::loadScene(const std::string& name) {
-    pendingScene_ = name;
-}
-
-std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
-    auto load = std::make_shared<SceneLoad>();
-    pendingLoads_.push_back(load);
-    pendingLoadName_ = name;
-    pendingLoadFrame_ = frame_;
-    return load;
-}
-
-bool World::isLoaded(const std::string& name) const {
-    for (auto& s : scenes_)
-        if (s->name_ == name) return true;
-    return false;
-}
-
-void World::replaceScenes(const std::string& name) {
-    for (auto& s : scenes_) {
-        std::vector<GameObject*> roots;
-        for (auto& r : s->roots_)
-            roots.push_back(r.get());
-        for (GameObject* r : roots)
-            destroy(r);
-    }
-    freeDead();
-    scenes_.clear();
-    openScene(name);
-    auto it = builders_.find(name);
-    if (it == builders_.end()) {
-        Log::error("Scene not registered: " + name);
-        return;
-    }
-    try {
-        it->second(*this);
-    } catch (...) {
-        Log::error("Scene builder threw: " + name);
-    }
-}
-
-void World::keepAcrossScenes(GameObject* root) {
-    if (!root || root->world_ != this || root->dying_) return;
-    if (root->parent_) root->setParent(nullptr, true);
-    if (root->scene_ == persistent_.get()) return;
-    Scene& p = persistentScene();
-    auto self = root->detach();
-    p.roots_.push_back(std::move(self));
-    root->setSceneTree(&p);
-}
-
 void World::visitActive(const std::function<bool(GameObject&)>& fn) const {
     std::function<bool(GameObject&)> dfs = [&](GameObject& o) {
         if (!o.activeInHierarchy_ || o.dying_) return false;
@@ -542,94 +394,6 @@ GameObject* World::find(std::string_view path) const {
 
 void World::post(Component* owner, std::function<void()> fn) {
     posted_.push_back({Ref<Component>(owner), owner != nullptr, std::move(fn)});
-}
-
-// Routines
-
-RoutineHandle World::startRoutine(Component& host, Routine routine) {
-    GameObject* obj = host.gameObject_;
-    if (!routine) return {};
-    if (!obj || obj->world_ != this || obj->dying_ || !obj->activeInHierarchy_ || !host.isAlive()) {
-        Log::error("Coroutine couldn't be started because the game object '" +
-                   (obj ? obj->name() : std::string("?")) + "' is inactive");
-        return {};
-    }
-    auto task = std::make_shared<Task>();
-    task->self = task;
-    task->world = this;
-    task->host = &host;
-    task->hostLife = host.lifeToken();
-    task->root = routine.release();
-    task->root.promise().task = task.get();
-    task->leaf = task->root;
-    task->seq = ++taskSeq_;
-    task->done = Signal::make();
-    tasks_.push_back(task);
-    ++host.routines_;
-    RoutineHandle h;
-    h.task_ = task;
-    h.done_ = task->done;
-    resume(*task);
-    return h;
-}
-
-void World::resume(Task& t) {
-    if (t.ended || t.running) return;
-    bool hostOk =
-        t.hostLife->alive && t.host->gameObject_->activeInHierarchy_ && !t.host->gameObject_->dying_;
-    if (t.stopRequested || !hostOk) {
-        t.stopRequested = true;
-        finalize(t);
-        return;
-    }
-    t.wait = WaitKind::None;
-    t.running = true;
-    std::shared_ptr<Task> keep = t.self.lock();
-    t.leaf.resume();
-    t.running = false;
-    if (t.finished || t.failed || t.stopRequested) finalize(t);
-}
-
-void World::finalize(Task& t) {
-    if (t.ended) return;
-    t.ended = true;
-    t.wait = WaitKind::None;
-    t.pred = nullptr;
-    if (t.root) t.root.destroy();
-    t.root = nullptr;
-    if (t.hostLife->alive) --t.host->routines_;
-    t.done.complete(t.finished && !t.failed && !t.stopRequested);
-}
-
-void World::stopRoutinesOf(Component& host, const char* why) {
-    if (host.routines_ <= 0) return;
-    std::vector<std::shared_ptr<Task>> mine;
-    for (auto& t : tasks_)
-        if (!t->ended && t->host == &host) mine.push_back(t);
-    for (auto& t : mine) {
-        if (why) Log::warning(std::string("Routine stopped (") + why + "): " + host.gameObject_->name());
-        t->stopRequested = true;
-        if (!t->running) finalize(*t);
-    }
-}
-
-void World::queueReady(const std::shared_ptr<Task>& task) {
-    if (task->queued || task->ended) return;
-    task->queued = true;
-    ready_.push_back(task);
-    // Completions outside a frame (tests poking signals) resume at once.
-    if (phase_ == 0) drainReady();
-}
-
-void World::drainReady() {
-    while (!ready_.empty()) {
-        auto batch = std::move(ready_);
-        ready_.clear();
-        for (auto& t : batch) {
-            t->queued = false;
-            if (!t->ended && t->wait == WaitKind::Signal) resume(*t);
-        }
-    }
 }
 
 } // namespace engine
