@@ -118,6 +118,7 @@ GameObject* GameObject::createChild(std::string name) {
     p->scene_ = scene_;
     p->activeInHierarchy_ = activeInHierarchy_;
     children_.push_back(std::move(child));
+    touchScene();
     return p;
 }
 
@@ -133,6 +134,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    touchScene();
     return self;
 }
 
@@ -165,6 +167,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
         transform_.setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    touchScene();
 }
 
 void GameObject::setSceneTree(Scene* s) {
@@ -188,11 +191,13 @@ void GameObject::setSiblingIndex(int index) {
     list.erase(list.begin() + cur);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(self));
+    touchScene();
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    touchScene();
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -218,6 +223,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
+    touchScene();
     if (world_ && !dying_) {
         world_->registerComponent(ref);
         if (activeInHierarchy_) world_->awakeComponent(ref);
@@ -229,6 +235,7 @@ void GameObject::removeComponent(Component* c) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    touchScene();
     if (world_) {
         world_->retireComponent(std::move(owned));
     }

@@ -159,6 +159,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     p->world_ = this;
     p->scene_ = scene;
     scene->roots_.push_back(std::move(obj));
+    touchScene();
     return p;
 }
 
@@ -254,6 +255,7 @@ void World::adopt(GameObject& root) {
             setFlags(*ch, o.activeInHierarchy_);
     };
     setFlags(root, parentActive);
+    touchScene();
     preOrder(root, [&](GameObject& o) {
         if (o.activeInHierarchy_ && !o.dying_) activate(o);
     });
@@ -263,6 +265,64 @@ void World::registerComponent(Component& c) {
     if (c.registered_) return;
     c.registered_ = true;
     components_.push_back(&c);
+    for (Registry* r : registryList_)
+        if (r->matches(c)) r->members.push_back(&c);
+}
+
+const std::vector<Component*>& World::addRegistry(std::type_index type,
+                                                  bool (*matches)(const Component&)) const {
+    auto r = std::make_unique<Registry>();
+    r->matches = matches;
+    for (Component* c : components_)
+        if (c->registered_ && matches(*c)) r->members.push_back(c);
+    Registry* p = r.get();
+    registries_.emplace(type, std::move(r));
+    registryList_.push_back(p);
+    return p->members;
+}
+
+bool World::isFindable(const Component& c) const {
+    const GameObject* o = c.gameObject_;
+    return c.registered_ && o && o->world_ == this && o->activeInHierarchy_ && !o->dying_;
+}
+
+namespace {
+// Position of an object in find order: scene index, then sibling indices from the root down.
+void findPath(const std::vector<Scene*>& scenes, const GameObject& obj, std::vector<int>& path) {
+    path.clear();
+    for (const GameObject* o = &obj; o; o = o->parent())
+        path.push_back(o->siblingIndex());
+    path.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), obj.scene()) - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+}
+
+int indexOn(const Component& c) {
+    const auto& list = c.gameObject()->components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &c) return static_cast<int>(i);
+    return -1;
+}
+} // namespace
+
+void World::sortInFindOrder(std::vector<Component*>& list) const {
+    if (list.size() < 2) return;
+    const std::vector<Scene*> all = scenes();
+    std::vector<std::pair<std::vector<int>, Component*>> keyed(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        findPath(all, *list[i]->gameObject_, keyed[i].first);
+        keyed[i].first.push_back(indexOn(*list[i]));
+        keyed[i].second = list[i];
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i] = keyed[i].second;
+}
+
+Component* World::firstInFindOrder(const std::vector<Component*>& list) const {
+    if (list.empty()) return nullptr;
+    std::vector<Component*> sorted = list;
+    sortInFindOrder(sorted);
+    return sorted.front();
 }
 
 void World::retireComponent(std::unique_ptr<Component> c) {
@@ -317,6 +377,7 @@ void World::destroy(GameObject* obj) {
             stopRoutinesOf(*c, nullptr);
         }
     });
+    touchScene();
     for (size_t i = 0; i < systemOrder_.size(); ++i)
         systemOrder_[i]->objectRemoved(*obj);
     graveyard_.push_back(obj->detach());
@@ -357,6 +418,8 @@ void World::freeDead() {
         for (auto& c : removed)
             if (c->awoken_) guarded("onDestroy", *c, [&] { c->onDestroy(); });
         std::erase_if(components_, [](Component* c) { return !c->registered_; });
+        for (Registry* r : registryList_)
+            std::erase_if(r->members, [](Component* c) { return !c->registered_; });
         batch.clear();
         removed.clear();
     }

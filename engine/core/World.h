@@ -142,6 +142,40 @@ public:
         });
         return out;
     }
+    // The components of type T (or derived) registered in this world, kept as they join and leave; the
+    // first call lists the registered ones once. Includes disabled ones and those on inactive objects.
+    template <class T> const std::vector<Component*>& registered() const {
+        auto it = registries_.find(std::type_index(typeid(T)));
+        if (it != registries_.end()) return it->second->members;
+        return addRegistry(std::type_index(typeid(T)),
+                           [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    // The first of the registered components of type T on an active object that `accept` takes, in the
+    // order of findObjectOfType; nullptr when none.
+    template <class T, class Accept> T* firstRegistered(Accept&& accept) const {
+        Component* first = nullptr;
+        bool several = false;
+        for (Component* c : registered<T>()) {
+            if (!isFindable(*c) || !accept(static_cast<const T&>(*c))) continue;
+            if (first) {
+                several = true;
+                break;
+            }
+            first = c;
+        }
+        if (several) {
+            scratch_.clear();
+            for (Component* c : registered<T>())
+                if (isFindable(*c) && accept(static_cast<const T&>(*c))) scratch_.push_back(c);
+            first = firstInFindOrder(scratch_);
+        }
+        return static_cast<T*>(first);
+    }
+    // Whether a component of this world is reached by the finds (registered, its object active, not dying).
+    bool isFindable(const Component& c) const;
+    // Sort components into the order of findObjectOfType (persistent scene first, then load order,
+    // depth-first, then component order).
+    void sortInFindOrder(std::vector<Component*>& list) const;
     // First active object with the name, or a path "A/B" starting at such an object.
     GameObject* find(std::string_view nameOrPath) const;
 
@@ -209,6 +243,12 @@ private:
         Vec3 scale;
     };
     GameObject* instantiateWith(const GameObject& source, GameObject* parent, const Placement& placement);
+    struct Registry {
+        bool (*matches)(const Component&);
+        std::vector<Component*> members;
+    };
+    const std::vector<Component*>& addRegistry(std::type_index type, bool (*matches)(const Component&)) const;
+    Component* firstInFindOrder(const std::vector<Component*>& list) const;
     Scene& persistentScene();
 
     double time_ = 0, dt_ = 0;
@@ -242,6 +282,9 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     std::unordered_map<std::type_index, void*> services_;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<Registry>> registries_;
+    mutable std::vector<Registry*> registryList_;
+    mutable std::vector<Component*> scratch_;
     World* previous_ = nullptr;
 };
 

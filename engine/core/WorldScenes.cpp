@@ -8,6 +8,7 @@ Scene* World::openScene(const std::string& name) {
     auto s = std::make_unique<Scene>();
     s->name_ = name;
     scenes_.push_back(std::move(s));
+    touchScene();
     return scenes_.back().get();
 }
 
