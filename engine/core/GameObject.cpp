@@ -42,6 +42,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     Transform* par = parent();
     pos_ = par ? par->inverseTransformPoint(world) : world;
+    moved();
 }
 
 Quat Transform::rotation() const {
@@ -52,11 +53,37 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
     Transform* par = parent();
     rot_ = par ? (par->rotation().inverse() * world).normalized() : world.normalized();
+    moved();
 }
 
 Vec3 Transform::lossyScale() const {
     Transform* par = parent();
     return par ? Vec3::scale(par->lossyScale(), scale_) : scale_;
+}
+
+void Transform::invalidate() {
+    axesValid_ = false;
+    for (auto& c : owner_->children_)
+        c->transform_.moved();
+}
+
+// Composed directly (no 4x4 products): colliders read it for every hit test and physics step.
+const Transform::Axes& Transform::worldAxes() const {
+    if (axesValid_) return axes_;
+    const Quat q = rot_;
+    const Vec3 s = scale_;
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    const Axes local{Vec3{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)} * s.x,
+                     Vec3{2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)} * s.y,
+                     Vec3{2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)} * s.z, pos_};
+    if (const Transform* par = parent()) {
+        const Axes& p = par->worldAxes();
+        axes_ = {p.rotate(local.x), p.rotate(local.y), p.rotate(local.z), p.rotate(local.origin) + p.origin};
+    } else {
+        axes_ = local;
+    }
+    axesValid_ = true;
+    return axes_;
 }
 
 // GameObject
@@ -134,6 +161,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    transform_.moved();
     touchScene();
     return self;
 }
@@ -154,6 +182,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     auto self = detach();
     if (newParent) {
         parent_ = newParent;
+        transform_.moved();
         newParent->children_.push_back(std::move(self));
     } else {
         scene->roots_.push_back(std::move(self));

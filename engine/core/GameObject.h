@@ -26,14 +26,26 @@ public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return pos_; }
-    void setLocalPosition(Vec3 p) { pos_ = p; }
+    void setLocalPosition(Vec3 p) {
+        pos_ = p;
+        moved();
+    }
     Quat localRotation() const { return rot_; }
-    void setLocalRotation(Quat q) { rot_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        rot_ = q.normalized();
+        moved();
+    }
     Vec3 localScale() const { return scale_; }
-    void setLocalScale(Vec3 s) { scale_ = s; }
+    void setLocalScale(Vec3 s) {
+        scale_ = s;
+        moved();
+    }
     // Local rotation as Euler degrees in [0, 360).
     Vec3 localEulerAngles() const { return rot_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { rot_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        rot_ = Quat::euler(degrees);
+        moved();
+    }
 
     // World position.
     Vec3 position() const;
@@ -58,12 +70,29 @@ public:
     // The parent's transform, or nullptr at a root.
     Transform* parent() const;
 
+    // The world map as columns: the images of the local x, y and z axes and of the origin.
+    struct Axes {
+        Vec3 x, y, z, origin;
+        Vec3 rotate(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
+    };
+    // The world map, kept until this transform or one above it is written or re-parented.
+    const Axes& worldAxes() const;
+
 private:
     friend class GameObject;
+    friend class World;
+    // A write here or a new parent: the cached maps of this subtree are stale. A valid cache implies a valid
+    // one above, so the walk stops at the first stale transform.
+    void moved() {
+        if (axesValid_) invalidate();
+    }
+    void invalidate();
     GameObject* owner_;
     Vec3 pos_{};
     Quat rot_{};
     Vec3 scale_{1, 1, 1};
+    mutable Axes axes_{};
+    mutable bool axesValid_ = false;
 };
 
 // A named node of the scene (or of a template) carrying a transform and components.
