@@ -44,6 +44,7 @@ World::~World() {
         t->root = nullptr;
     }
     tasks_.clear();
+    hostTasks_.clear();
     ready_.clear();
     posted_.clear();
     scenes_.clear();

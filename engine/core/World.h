@@ -272,6 +272,8 @@ private:
     std::vector<Timed> timedDestroys_;
     std::vector<std::shared_ptr<detail::Task>> tasks_;
     std::vector<std::shared_ptr<detail::Task>> ready_;
+    // The live routines of each host in start order.
+    std::unordered_map<const Component*, std::vector<std::shared_ptr<detail::Task>>> hostTasks_;
     uint64_t taskSeq_ = 0;
     struct Posted {
         Ref<Component> owner;

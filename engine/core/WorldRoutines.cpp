@@ -97,6 +97,7 @@ RoutineHandle World::startRoutine(Component& host, Routine routine) {
     task->seq = ++taskSeq_;
     task->done = Signal::make();
     tasks_.push_back(task);
+    hostTasks_[&host].push_back(task);
     ++host.routines_;
     RoutineHandle h;
     h.task_ = task;
@@ -130,14 +131,20 @@ void World::finalize(Task& t) {
     if (t.root) t.root.destroy();
     t.root = nullptr;
     if (t.hostLife->alive) --t.host->routines_;
+    if (auto it = hostTasks_.find(t.host); it != hostTasks_.end()) {
+        std::erase_if(it->second, [&](const std::shared_ptr<Task>& p) { return p.get() == &t; });
+        if (it->second.empty()) hostTasks_.erase(it);
+    }
     t.done.complete(t.finished && !t.failed && !t.stopRequested);
 }
 
 void World::stopRoutinesOf(Component& host, const char* why) {
     if (host.routines_ <= 0) return;
+    auto it = hostTasks_.find(&host);
+    if (it == hostTasks_.end()) return;
     std::vector<std::shared_ptr<Task>> mine;
-    for (auto& t : tasks_)
-        if (!t->ended && t->host == &host) mine.push_back(t);
+    for (auto& t : it->second)
+        if (!t->ended) mine.push_back(t);
     for (auto& t : mine) {
         if (why) Log::warning(std::string("Routine stopped (") + why + "): " + host.gameObject_->name());
         t->stopRequested = true;

@@ -145,10 +145,15 @@ GameObject* PhysicsSystem::bodyObjectOf(const Collider& c) const {
     return nullptr;
 }
 
-// The body object of an object, remembered for the step: colliders in deep chains share their answer.
+// The body object of an object. Past a few levels the answers are remembered for the step, so colliders
+// in deep chains share them.
 GameObject* PhysicsSystem::stepBodyOf(GameObject* o) {
+    constexpr int kDirectLevels = 8;
+    for (int level = 0; o; o = o->parent(), ++level) {
+        if (bodyMap_.count(o)) return o;
+        if (level == kDirectLevels) break;
+    }
     if (!o) return nullptr;
-    if (bodyMap_.count(o)) return o;
     auto it = bodyMemo_.find(o);
     if (it != bodyMemo_.end()) return it->second;
     GameObject* body = stepBodyOf(o->parent());
