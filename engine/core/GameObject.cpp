@@ -102,7 +102,7 @@ std::unique_ptr<GameObject> GameObject::makeTemplate(std::string name) {
 
 GameObject* GameObject::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[index].get();
+    return children()[index].get();
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
@@ -111,7 +111,7 @@ GameObject* GameObject::findChild(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view head = path.substr(0, slash);
         const GameObject* next = nullptr;
-        for (auto& c : cur->children_)
+        for (auto& c : cur->children())
             if (c->name_ == head) {
                 next = c.get();
                 break;
@@ -124,7 +124,7 @@ GameObject* GameObject::findChild(std::string_view path) const {
 }
 
 GameObject* GameObject::findDescendant(std::string_view name) const {
-    for (auto& c : children_) {
+    for (auto& c : children()) {
         if (c->name_ == name) return c.get();
         if (auto d = c->findDescendant(name)) return d;
     }
@@ -132,7 +132,7 @@ GameObject* GameObject::findDescendant(std::string_view name) const {
 }
 
 GameObject* GameObject::findChildContaining(std::string_view text) const {
-    for (auto& c : children_)
+    for (auto& c : children())
         if (c->name_.find(text) != std::string::npos) return c.get();
     return nullptr;
 }
@@ -155,8 +155,48 @@ bool GameObject::isAncestorOf(const GameObject* other) const {
     return false;
 }
 
+std::vector<std::unique_ptr<GameObject>>& GameObject::ownerList() {
+    if (parent_) {
+        parent_->children();
+        return parent_->children_;
+    }
+    scene_->roots();
+    return scene_->roots_;
+}
+
+void GameObject::pruneList(std::vector<std::unique_ptr<GameObject>>& list) {
+    for (auto& p : list)
+        if (p->unlisted_) {
+            p->unlisted_ = false;
+            World& w = *p->world_;
+            w.graveyard_[p->graveSlot_] = std::move(p);
+        }
+    std::erase_if(list, [](const std::unique_ptr<GameObject>& p) { return !p; });
+}
+
+void Scene::prune() const {
+    pending_ = false;
+    GameObject::pruneList(const_cast<Scene*>(this)->roots_);
+}
+
+void GameObject::unlist() {
+    if (parent_) {
+        parent_->pendingRemoval_ = true;
+        world_->pendingParents_.push_back(parent_);
+    } else {
+        scene_->pending_ = true;
+        world_->pendingScenes_.push_back(scene_);
+    }
+    unlisted_ = true;
+    graveSlot_ = world_->graveyard_.size();
+    world_->graveyard_.emplace_back();
+    parent_ = nullptr;
+    transform_.moved();
+    touchScene();
+}
+
 std::unique_ptr<GameObject> GameObject::detach() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = ownerList();
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
@@ -206,7 +246,7 @@ void GameObject::setSceneTree(Scene* s) {
 }
 
 int GameObject::siblingIndex() const {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = const_cast<GameObject*>(this)->ownerList();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
@@ -214,7 +254,7 @@ int GameObject::siblingIndex() const {
 
 void GameObject::setSiblingIndex(int index) {
     if (!parent_ && !scene_) return;
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = ownerList();
     int cur = siblingIndex();
     auto self = std::move(list[cur]);
     list.erase(list.begin() + cur);
@@ -241,7 +281,7 @@ void GameObject::refreshActive(bool parentActive) {
             world_->deactivate(*this);
     }
     std::vector<GameObject*> snapshot;
-    snapshot.reserve(children_.size());
+    snapshot.reserve(children().size());
     for (auto& c : children_)
         snapshot.push_back(c.get());
     for (GameObject* c : snapshot)

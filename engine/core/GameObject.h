@@ -125,7 +125,7 @@ public:
     bool isDying() const { return dying_; }
 
     GameObject* parent() const { return parent_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
     // Child by index, or nullptr out of range.
     GameObject* child(int index) const;
     // Direct child by exact name, or a path "A/B/C" of direct children; nullptr if absent.
@@ -188,7 +188,13 @@ public:
     void removeComponent(Component* c);
 
     // Children in order (read-only view).
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const {
+        if (pendingRemoval_) {
+            pendingRemoval_ = false;
+            pruneList(const_cast<GameObject*>(this)->children_);
+        }
+        return children_;
+    }
 
 private:
     friend class World;
@@ -201,12 +207,17 @@ private:
         if (!includeInactive && !activeInHierarchy_ && world_) return;
         for (auto& c : components_)
             if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
-        for (auto& ch : children_)
+        for (auto& ch : children())
             ch->collect(out, includeInactive);
     }
     void refreshActive(bool parentActive);
     void setSceneTree(Scene* s);
     std::unique_ptr<GameObject> detach();
+    // Leave the parent's (or scene's) list in constant time for destroy(): the entry stays until the list is
+    // next read, then moves to the world's graveyard at the slot destroy() reserved.
+    void unlist();
+    std::vector<std::unique_ptr<GameObject>>& ownerList();
+    static void pruneList(std::vector<std::unique_ptr<GameObject>>& list);
 
     std::string name_;
     Transform transform_{*this};
@@ -217,6 +228,9 @@ private:
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable bool pendingRemoval_ = false; // children_ holds unlisted entries
+    bool unlisted_ = false;
+    size_t graveSlot_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

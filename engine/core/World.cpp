@@ -177,7 +177,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, Remap& remap
         remap.components[c.get()] = cc.get();
         copy->components_.push_back(std::move(cc));
     }
-    for (auto& ch : src.children_) {
+    for (auto& ch : src.children()) {
         auto cc = cloneTree(*ch, remap);
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
@@ -252,7 +252,7 @@ void World::adopt(GameObject& root) {
         o.activeInHierarchy_ = pa && o.activeSelf_;
         for (auto& c : o.components_)
             registerComponent(*c);
-        for (auto& ch : o.children_)
+        for (auto& ch : o.children())
             setFlags(*ch, o.activeInHierarchy_);
     };
     setFlags(root, parentActive);
@@ -381,7 +381,7 @@ void World::destroy(GameObject* obj) {
     touchScene();
     for (size_t i = 0; i < systemOrder_.size(); ++i)
         systemOrder_[i]->objectRemoved(*obj);
-    graveyard_.push_back(obj->detach());
+    obj->unlist();
 }
 
 void World::destroy(GameObject* obj, double delay) {
@@ -392,14 +392,26 @@ void World::destroy(GameObject* obj, double delay) {
 void World::destroyChildren(GameObject* parent, int keepFirst) {
     if (!parent) return;
     std::vector<GameObject*> snapshot;
-    for (auto& c : parent->children_)
+    for (auto& c : parent->children())
         snapshot.push_back(c.get());
     for (size_t i = static_cast<size_t>(std::max(keepFirst, 0)); i < snapshot.size(); ++i)
         destroy(snapshot[i]);
 }
 
+void World::pruneLists() {
+    auto parents = std::move(pendingParents_);
+    pendingParents_.clear();
+    for (GameObject* p : parents)
+        p->children();
+    auto scenes = std::move(pendingScenes_);
+    pendingScenes_.clear();
+    for (Scene* s : scenes)
+        s->roots();
+}
+
 void World::freeDead() {
     while (!graveyard_.empty() || !removedComponents_.empty()) {
+        pruneLists();
         auto batch = std::move(graveyard_);
         graveyard_.clear();
         for (auto& root : batch)
@@ -430,13 +442,13 @@ void World::visitActive(const std::function<bool(GameObject&)>& fn) const {
     std::function<bool(GameObject&)> dfs = [&](GameObject& o) {
         if (!o.activeInHierarchy_ || o.dying_) return false;
         if (fn(o)) return true;
-        for (size_t i = 0; i < o.children_.size(); ++i)
-            if (dfs(*o.children_[i])) return true;
+        for (size_t i = 0; i < o.children().size(); ++i)
+            if (dfs(*o.children()[i])) return true;
         return false;
     };
     for (Scene* s : scenes())
-        for (size_t i = 0; i < s->roots_.size(); ++i)
-            if (dfs(*s->roots_[i])) return;
+        for (size_t i = 0; i < s->roots().size(); ++i)
+            if (dfs(*s->roots()[i])) return;
 }
 
 GameObject* World::find(std::string_view path) const {

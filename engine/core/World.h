@@ -27,7 +27,10 @@ class Scene {
 public:
     const std::string& name() const { return name_; }
     // Root objects in creation order.
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const {
+        if (pending_) prune();
+        return roots_;
+    }
     // Whether this is the scene of objects kept across scene changes.
     bool isPersistent() const { return persistent_; }
 
@@ -37,6 +40,8 @@ private:
     std::string name_;
     bool persistent_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    mutable bool pending_ = false; // roots_ holds unlisted entries (see GameObject::unlist)
+    void prune() const;
 };
 
 // Progress of a background scene load.
@@ -264,6 +269,10 @@ private:
     uint64_t pendingLoadFrame_ = 0;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
+    // Lists holding unlisted entries, pruned before the graveyard is read.
+    std::vector<GameObject*> pendingParents_;
+    std::vector<Scene*> pendingScenes_;
+    void pruneLists();
     std::vector<std::unique_ptr<Component>> removedComponents_;
     struct Timed {
         Ref<GameObject> obj;

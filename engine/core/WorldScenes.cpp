@@ -54,7 +54,7 @@ bool World::isLoaded(const std::string& name) const {
 void World::replaceScenes(const std::string& name) {
     for (auto& s : scenes_) {
         std::vector<GameObject*> roots;
-        for (auto& r : s->roots_)
+        for (auto& r : s->roots())
             roots.push_back(r.get());
         for (GameObject* r : roots)
             destroy(r);
