@@ -287,36 +287,39 @@ bool World::isFindable(const Component& c) const {
     return c.registered_ && o && o->world_ == this && o->activeInHierarchy_ && !o->dying_;
 }
 
-namespace {
-// Position of an object in find order: scene index, then sibling indices from the root down.
-void findPath(const std::vector<Scene*>& scenes, const GameObject& obj, std::vector<int>& path) {
-    path.clear();
+std::vector<int> World::findPath(const GameObject& obj) const {
+    std::vector<int> path;
     for (const GameObject* o = &obj; o; o = o->parent())
         path.push_back(o->siblingIndex());
-    path.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), obj.scene()) - scenes.begin()));
+    const std::vector<Scene*> all = scenes();
+    path.push_back(static_cast<int>(std::find(all.begin(), all.end(), obj.scene()) - all.begin()));
     std::reverse(path.begin(), path.end());
+    return path;
 }
 
-int indexOn(const Component& c) {
+int World::componentIndex(const Component& c) {
     const auto& list = c.gameObject()->components();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == &c) return static_cast<int>(i);
     return -1;
 }
-} // namespace
 
 void World::sortInFindOrder(std::vector<Component*>& list) const {
     if (list.size() < 2) return;
-    const std::vector<Scene*> all = scenes();
-    std::vector<std::pair<std::vector<int>, Component*>> keyed(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        findPath(all, *list[i]->gameObject_, keyed[i].first);
-        keyed[i].first.push_back(indexOn(*list[i]));
-        keyed[i].second = list[i];
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    struct Keyed {
+        std::vector<int> path; // an ancestor's path is a prefix of its descendants': it sorts first
+        int index;
+        Component* c;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (Component* c : list)
+        keyed.push_back({findPath(*c->gameObject_), componentIndex(*c), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.path != b.path ? a.path < b.path : a.index < b.index;
+    });
     for (size_t i = 0; i < list.size(); ++i)
-        list[i] = keyed[i].second;
+        list[i] = keyed[i].c;
 }
 
 Component* World::firstInFindOrder(const std::vector<Component*>& list) const {

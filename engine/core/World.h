@@ -181,6 +181,11 @@ public:
     // Sort components into the order of findObjectOfType (persistent scene first, then load order,
     // depth-first, then component order).
     void sortInFindOrder(std::vector<Component*>& list) const;
+    // Position of an object in find order: scene index (persistent first), then sibling indices from the
+    // root down.
+    std::vector<int> findPath(const GameObject& obj) const;
+    // Index of a component on its object.
+    static int componentIndex(const Component& c);
     // First active object with the name, or a path "A/B" starting at such an object.
     GameObject* find(std::string_view nameOrPath) const;
 

@@ -37,25 +37,6 @@ bool isGone(const Collider& c) {
     return !c.gameObject() || c.gameObject()->isDying();
 }
 
-// Scene traversal position of an object: scene index, then sibling indices from the root down.
-std::vector<int> traversalPath(const World& world, const GameObject& obj) {
-    std::vector<int> path;
-    for (const GameObject* o = &obj; o; o = o->parent())
-        path.push_back(o->siblingIndex());
-    auto scenes = world.scenes();
-    auto it = std::find(scenes.begin(), scenes.end(), obj.scene());
-    path.push_back(static_cast<int>(it - scenes.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-int componentIndex(const Collider& c) {
-    const auto& list = c.gameObject()->components();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &c) return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace
 
 Collider* hitTest(World& world, Vec2 worldPoint) {
@@ -97,8 +78,8 @@ std::vector<Collider*> PhysicsSystem::hitTestAll(Vec2 point) const {
     }
     if (hits.size() > 1) {
         for (auto& h : hits) {
-            h.path = traversalPath(world_, *h.collider->gameObject());
-            h.component = componentIndex(*h.collider);
+            h.path = world_.findPath(*h.collider->gameObject());
+            h.component = World::componentIndex(*h.collider);
         }
         std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
             if (a.z != b.z) return a.z < b.z;

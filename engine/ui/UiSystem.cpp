@@ -91,26 +91,43 @@ std::vector<Canvas*> UiSystem::rootCanvases(RenderMode mode) const {
     return out;
 }
 
-void collectElements(const Canvas& root, std::vector<UiElement>& out) {
-    std::function<void(GameObject&, int, int, std::optional<Rect>)> visit =
-        [&](GameObject& o, int layer, int order, std::optional<Rect> clip) {
-            if (!o.activeInHierarchy() || o.isDying()) return;
-            if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
-                if (!shown(*c)) return;
-                if (c->overrideSorting()) {
-                    layer = c->sortingLayer();
-                    order = c->sortingOrder();
-                }
+namespace {
+
+// Visit the shown graphics of a root canvas's tree in hierarchy order, with the sorting that applies to each
+// and the enabled masks above it (outermost first).
+template <class F> void visitGraphics(const Canvas& root, F&& fn) {
+    std::vector<const RectMask*> chain;
+    std::function<void(GameObject&, int, int)> visit = [&](GameObject& o, int layer, int order) {
+        if (!o.activeInHierarchy() || o.isDying()) return;
+        if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
+            if (!shown(*c)) return;
+            if (c->overrideSorting()) {
+                layer = c->sortingLayer();
+                order = c->sortingOrder();
             }
-            for (auto& comp : o.components())
-                if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled())
-                    out.push_back({g, &root, layer, order, clip});
-            if (auto* m = o.getComponent<RectMask>(); m && m->isEnabled())
-                clip = intersect(clip, m->clipRect());
-            for (size_t i = 0; i < o.children().size(); ++i)
-                visit(*o.children()[i], layer, order, clip);
-        };
-    visit(*root.gameObject(), root.sortingLayer(), root.sortingOrder(), std::nullopt);
+        }
+        for (auto& comp : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled())
+                fn(*g, layer, order, chain);
+        const auto* m = o.getComponent<RectMask>();
+        const bool masks = m && m->isEnabled();
+        if (masks) chain.push_back(m);
+        for (size_t i = 0; i < o.children().size(); ++i)
+            visit(*o.children()[i], layer, order);
+        if (masks) chain.pop_back();
+    };
+    visit(*root.gameObject(), root.sortingLayer(), root.sortingOrder());
+}
+
+} // namespace
+
+void collectElements(const Canvas& root, std::vector<UiElement>& out) {
+    visitGraphics(root, [&](Graphic& g, int layer, int order, const std::vector<const RectMask*>& masks) {
+        std::optional<Rect> clip;
+        for (const RectMask* m : masks)
+            clip = intersect(clip, m->clipRect());
+        out.push_back({&g, &root, layer, order, clip});
+    });
 }
 
 void sortElements(std::vector<UiElement>& elements) {
@@ -138,31 +155,12 @@ Vec2 UiSystem::canvasPoint(const Canvas& root, Vec2 screen) const {
 void UiSystem::buildHitList(RenderMode mode, HitList& list) const {
     list.entries.clear();
     list.masks.clear();
-    std::vector<const RectMask*> chain;
-    std::function<void(GameObject&, const Canvas&, int, int)> visit = [&](GameObject& o, const Canvas& root,
-                                                                          int layer, int order) {
-        if (!o.activeInHierarchy() || o.isDying()) return;
-        if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
-            if (!shown(*c)) return;
-            if (c->overrideSorting()) {
-                layer = c->sortingLayer();
-                order = c->sortingOrder();
-            }
-        }
-        for (auto& comp : o.components())
-            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled()) {
-                list.entries.push_back({g, &root, layer, order, list.masks.size(), chain.size()});
-                list.masks.insert(list.masks.end(), chain.begin(), chain.end());
-            }
-        const auto* m = o.getComponent<RectMask>();
-        const bool masks = m && m->isEnabled();
-        if (masks) chain.push_back(m);
-        for (size_t i = 0; i < o.children().size(); ++i)
-            visit(*o.children()[i], root, layer, order);
-        if (masks) chain.pop_back();
-    };
     for (const Canvas* root : rootCanvases(mode))
-        visit(*root->gameObject(), *root, root->sortingLayer(), root->sortingOrder());
+        visitGraphics(*root,
+                      [&](Graphic& g, int layer, int order, const std::vector<const RectMask*>& masks) {
+                          list.entries.push_back({&g, root, layer, order, list.masks.size(), masks.size()});
+                          list.masks.insert(list.masks.end(), masks.begin(), masks.end());
+                      });
     std::stable_sort(list.entries.begin(), list.entries.end(), [](const HitEntry& a, const HitEntry& b) {
         return drawsBefore(a.sortingLayer, a.sortingOrder, b.sortingLayer, b.sortingOrder);
     });
