@@ -19,8 +19,11 @@ void RectTransform::awake() {
 }
 
 RectTransform* RectTransform::parentRect() const {
+    if (parentCache_.epoch == sceneEpoch()) return parentCache_.rect;
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
-    return p ? p->getComponent<RectTransform>() : nullptr;
+    parentCache_.rect = p ? p->getComponent<RectTransform>() : nullptr;
+    parentCache_.epoch = sceneEpoch();
+    return parentCache_.rect;
 }
 
 Vec2 RectTransform::anchorReference() const {
@@ -39,8 +42,8 @@ void RectTransform::sync() const {
     bool reparentedInPlace = synced_ && parent != syncedParent_ && cur != written_;
     syncedParent_ = parent;
     if (!synced_ || reparentedInPlace) {
-        // First sight of the Transform, or a new parent that kept the world placement: keep the object where it
-        // stands. A new parent that kept the local placement keeps the anchored position.
+        // First sight of the Transform, or a new parent that kept the world placement: keep the object where
+        // it stands. A new parent that kept the local placement keeps the anchored position.
         synced_ = true;
         anchoredPosition_ = cur - anchorReference();
         written_ = cur;
