@@ -233,27 +233,24 @@ void scaledScene(testing::TestWorld& world, int n, bool fixedField) {
     world.frames(2);
 }
 
-void BM_ScaleConstantDensity(benchmark::State& state) {
+void scaleFrame(benchmark::State& state, bool fixedField) {
     testing::TestWorld world;
     const int n = static_cast<int>(state.range(0));
-    scaledScene(world, n, false);
+    scaledScene(world, n, fixedField);
     for (auto _ : state)
         world.step();
     state.counters["perObject"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * n,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_ScaleConstantDensity(benchmark::State& state) {
+    scaleFrame(state, false);
+}
 BENCHMARK(BM_ScaleConstantDensity)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_ScaleFixedField(benchmark::State& state) {
-    testing::TestWorld world;
-    const int n = static_cast<int>(state.range(0));
-    scaledScene(world, n, true);
-    for (auto _ : state)
-        world.step();
-    state.counters["perObject"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    scaleFrame(state, true);
 }
 BENCHMARK(BM_ScaleFixedField)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
