@@ -26,6 +26,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    touchScene();
     World* w = world();
     if (!w || !awoken_ || !gameObject_->activeInHierarchy() || gameObject_->isDying()) return;
     try {

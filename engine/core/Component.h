@@ -16,6 +16,18 @@ class Transform;
 class World;
 class Collider;
 
+// A counter raised by every change of the object tree, of active or enabled states and of what the UI sorts
+// by; caches of derived lists (root canvases, hit lists) hold while it stays the same.
+namespace detail {
+inline uint64_t gSceneEpoch = 1;
+}
+inline uint64_t sceneEpoch() {
+    return detail::gSceneEpoch;
+}
+inline void touchScene() {
+    ++detail::gSceneEpoch;
+}
+
 // What a pointer hook receives.
 struct PointerEvent {
     Vec2 screen;    // screen point in pixels, origin at the lower left

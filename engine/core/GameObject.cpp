@@ -42,6 +42,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     Transform* par = parent();
     pos_ = par ? par->inverseTransformPoint(world) : world;
+    moved();
 }
 
 Quat Transform::rotation() const {
@@ -52,11 +53,37 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
     Transform* par = parent();
     rot_ = par ? (par->rotation().inverse() * world).normalized() : world.normalized();
+    moved();
 }
 
 Vec3 Transform::lossyScale() const {
     Transform* par = parent();
     return par ? Vec3::scale(par->lossyScale(), scale_) : scale_;
+}
+
+void Transform::invalidate() {
+    axesValid_ = false;
+    for (auto& c : owner_->children_)
+        c->transform_.moved();
+}
+
+// Composed directly (no 4x4 products): colliders read it for every hit test and physics step.
+const Transform::Axes& Transform::worldAxes() const {
+    if (axesValid_) return axes_;
+    const Quat q = rot_;
+    const Vec3 s = scale_;
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    const Axes local{Vec3{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)} * s.x,
+                     Vec3{2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)} * s.y,
+                     Vec3{2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)} * s.z, pos_};
+    if (const Transform* par = parent()) {
+        const Axes& p = par->worldAxes();
+        axes_ = {p.rotate(local.x), p.rotate(local.y), p.rotate(local.z), p.rotate(local.origin) + p.origin};
+    } else {
+        axes_ = local;
+    }
+    axesValid_ = true;
+    return axes_;
 }
 
 // GameObject
@@ -75,7 +102,7 @@ std::unique_ptr<GameObject> GameObject::makeTemplate(std::string name) {
 
 GameObject* GameObject::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[index].get();
+    return children()[index].get();
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
@@ -84,7 +111,7 @@ GameObject* GameObject::findChild(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view head = path.substr(0, slash);
         const GameObject* next = nullptr;
-        for (auto& c : cur->children_)
+        for (auto& c : cur->children())
             if (c->name_ == head) {
                 next = c.get();
                 break;
@@ -97,7 +124,7 @@ GameObject* GameObject::findChild(std::string_view path) const {
 }
 
 GameObject* GameObject::findDescendant(std::string_view name) const {
-    for (auto& c : children_) {
+    for (auto& c : children()) {
         if (c->name_ == name) return c.get();
         if (auto d = c->findDescendant(name)) return d;
     }
@@ -105,7 +132,7 @@ GameObject* GameObject::findDescendant(std::string_view name) const {
 }
 
 GameObject* GameObject::findChildContaining(std::string_view text) const {
-    for (auto& c : children_)
+    for (auto& c : children())
         if (c->name_.find(text) != std::string::npos) return c.get();
     return nullptr;
 }
@@ -118,6 +145,7 @@ GameObject* GameObject::createChild(std::string name) {
     p->scene_ = scene_;
     p->activeInHierarchy_ = activeInHierarchy_;
     children_.push_back(std::move(child));
+    touchScene();
     return p;
 }
 
@@ -127,12 +155,54 @@ bool GameObject::isAncestorOf(const GameObject* other) const {
     return false;
 }
 
+std::vector<std::unique_ptr<GameObject>>& GameObject::ownerList() {
+    if (parent_) {
+        parent_->children();
+        return parent_->children_;
+    }
+    scene_->roots();
+    return scene_->roots_;
+}
+
+void GameObject::pruneList(std::vector<std::unique_ptr<GameObject>>& list) {
+    for (auto& p : list)
+        if (p->unlisted_) {
+            p->unlisted_ = false;
+            World& w = *p->world_;
+            w.graveyard_[p->graveSlot_] = std::move(p);
+        }
+    std::erase_if(list, [](const std::unique_ptr<GameObject>& p) { return !p; });
+}
+
+void Scene::prune() const {
+    pending_ = false;
+    GameObject::pruneList(const_cast<Scene*>(this)->roots_);
+}
+
+void GameObject::unlist() {
+    if (parent_) {
+        parent_->pendingRemoval_ = true;
+        world_->pendingParents_.push_back(parent_);
+    } else {
+        scene_->pending_ = true;
+        world_->pendingScenes_.push_back(scene_);
+    }
+    unlisted_ = true;
+    graveSlot_ = world_->graveyard_.size();
+    world_->graveyard_.emplace_back();
+    parent_ = nullptr;
+    transform_.moved();
+    touchScene();
+}
+
 std::unique_ptr<GameObject> GameObject::detach() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = ownerList();
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    transform_.moved();
+    touchScene();
     return self;
 }
 
@@ -152,6 +222,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     auto self = detach();
     if (newParent) {
         parent_ = newParent;
+        transform_.moved();
         newParent->children_.push_back(std::move(self));
     } else {
         scene->roots_.push_back(std::move(self));
@@ -165,6 +236,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
         transform_.setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    touchScene();
 }
 
 void GameObject::setSceneTree(Scene* s) {
@@ -174,7 +246,7 @@ void GameObject::setSceneTree(Scene* s) {
 }
 
 int GameObject::siblingIndex() const {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = const_cast<GameObject*>(this)->ownerList();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
@@ -182,17 +254,19 @@ int GameObject::siblingIndex() const {
 
 void GameObject::setSiblingIndex(int index) {
     if (!parent_ && !scene_) return;
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = ownerList();
     int cur = siblingIndex();
     auto self = std::move(list[cur]);
     list.erase(list.begin() + cur);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(self));
+    touchScene();
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    touchScene();
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -207,7 +281,7 @@ void GameObject::refreshActive(bool parentActive) {
             world_->deactivate(*this);
     }
     std::vector<GameObject*> snapshot;
-    snapshot.reserve(children_.size());
+    snapshot.reserve(children().size());
     for (auto& c : children_)
         snapshot.push_back(c.get());
     for (GameObject* c : snapshot)
@@ -218,6 +292,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
+    touchScene();
     if (world_ && !dying_) {
         world_->registerComponent(ref);
         if (activeInHierarchy_) world_->awakeComponent(ref);
@@ -229,6 +304,7 @@ void GameObject::removeComponent(Component* c) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    touchScene();
     if (world_) {
         world_->retireComponent(std::move(owned));
     }

@@ -26,14 +26,26 @@ public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return pos_; }
-    void setLocalPosition(Vec3 p) { pos_ = p; }
+    void setLocalPosition(Vec3 p) {
+        pos_ = p;
+        moved();
+    }
     Quat localRotation() const { return rot_; }
-    void setLocalRotation(Quat q) { rot_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        rot_ = q.normalized();
+        moved();
+    }
     Vec3 localScale() const { return scale_; }
-    void setLocalScale(Vec3 s) { scale_ = s; }
+    void setLocalScale(Vec3 s) {
+        scale_ = s;
+        moved();
+    }
     // Local rotation as Euler degrees in [0, 360).
     Vec3 localEulerAngles() const { return rot_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { rot_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        rot_ = Quat::euler(degrees);
+        moved();
+    }
 
     // World position.
     Vec3 position() const;
@@ -58,12 +70,29 @@ public:
     // The parent's transform, or nullptr at a root.
     Transform* parent() const;
 
+    // The world map as columns: the images of the local x, y and z axes and of the origin.
+    struct Axes {
+        Vec3 x, y, z, origin;
+        Vec3 rotate(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
+    };
+    // The world map, kept until this transform or one above it is written or re-parented.
+    const Axes& worldAxes() const;
+
 private:
     friend class GameObject;
+    friend class World;
+    // A write here or a new parent: the cached maps of this subtree are stale. A valid cache implies a valid
+    // one above, so the walk stops at the first stale transform.
+    void moved() {
+        if (axesValid_) invalidate();
+    }
+    void invalidate();
     GameObject* owner_;
     Vec3 pos_{};
     Quat rot_{};
     Vec3 scale_{1, 1, 1};
+    mutable Axes axes_{};
+    mutable bool axesValid_ = false;
 };
 
 // A named node of the scene (or of a template) carrying a transform and components.
@@ -96,7 +125,7 @@ public:
     bool isDying() const { return dying_; }
 
     GameObject* parent() const { return parent_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
     // Child by index, or nullptr out of range.
     GameObject* child(int index) const;
     // Direct child by exact name, or a path "A/B/C" of direct children; nullptr if absent.
@@ -159,7 +188,13 @@ public:
     void removeComponent(Component* c);
 
     // Children in order (read-only view).
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const {
+        if (pendingRemoval_) {
+            pendingRemoval_ = false;
+            pruneList(const_cast<GameObject*>(this)->children_);
+        }
+        return children_;
+    }
 
 private:
     friend class World;
@@ -172,12 +207,17 @@ private:
         if (!includeInactive && !activeInHierarchy_ && world_) return;
         for (auto& c : components_)
             if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
-        for (auto& ch : children_)
+        for (auto& ch : children())
             ch->collect(out, includeInactive);
     }
     void refreshActive(bool parentActive);
     void setSceneTree(Scene* s);
     std::unique_ptr<GameObject> detach();
+    // Leave the parent's (or scene's) list in constant time for destroy(): the entry stays until the list is
+    // next read, then moves to the world's graveyard at the slot destroy() reserved.
+    void unlist();
+    std::vector<std::unique_ptr<GameObject>>& ownerList();
+    static void pruneList(std::vector<std::unique_ptr<GameObject>>& list);
 
     std::string name_;
     Transform transform_{*this};
@@ -188,6 +228,9 @@ private:
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable bool pendingRemoval_ = false; // children_ holds unlisted entries
+    bool unlisted_ = false;
+    size_t graveSlot_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -11,6 +11,9 @@
 
 namespace engine::detail {
 
+// Slack when comparing a wake time with the clock.
+constexpr double kWaitTolerance = 1e-6;
+
 enum class WaitKind { None, Time, Frame, EndOfFrame, Until, Signal };
 
 struct Task {

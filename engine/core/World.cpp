@@ -8,12 +8,12 @@
 
 namespace engine {
 
+using detail::kWaitTolerance;
 using detail::Task;
 using detail::WaitKind;
 
 namespace {
 World* gCurrent = nullptr;
-constexpr double kWaitTolerance = 1e-6;
 
 template <class F> void guarded(const char* what, const Component& c, F&& f) {
     try {
@@ -44,6 +44,7 @@ World::~World() {
         t->root = nullptr;
     }
     tasks_.clear();
+    hostTasks_.clear();
     ready_.clear();
     posted_.clear();
     scenes_.clear();
@@ -121,73 +122,6 @@ void World::runLateUpdates() {
     }
 }
 
-void World::runRoutines() {
-    auto posted = std::move(posted_);
-    posted_.clear();
-    for (auto& p : posted) {
-        if (p.hasOwner && !p.owner) continue;
-        try {
-            p.fn();
-        } catch (...) {
-            Log::error("async completion threw");
-        }
-    }
-    drainReady();
-    for (size_t i = 0; i < systemOrder_.size(); ++i)
-        systemOrder_[i]->asyncStep();
-    drainReady();
-
-    struct Due {
-        double key;
-        uint64_t seq;
-        std::shared_ptr<Task> task;
-    };
-    std::vector<Due> due;
-    for (auto& t : tasks_) {
-        if (t->ended || t->running || t->frameBlocked(frame_)) continue;
-        if (t->wait == WaitKind::Time && time_ >= t->wakeTime - kWaitTolerance)
-            due.push_back({t->wakeTime, t->seq, t});
-        else if (t->wait == WaitKind::Frame)
-            due.push_back({time_ - dt_, t->seq, t});
-        else if (t->wait == WaitKind::Until)
-            due.push_back({time_, t->seq, t});
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
-    });
-    for (auto& d : due) {
-        Task& t = *d.task;
-        if (t.ended || t.running) continue;
-        if (t.wait == WaitKind::Until) {
-            bool ok = false;
-            try {
-                ok = t.pred && t.pred();
-            } catch (...) {
-                Log::error("until predicate threw");
-            }
-            bool late = t.deadline >= 0 && time_ >= t.deadline - kWaitTolerance;
-            if (!ok && !late) continue;
-            t.untilResult = ok;
-            t.pred = nullptr;
-        }
-        resume(t);
-        drainReady();
-    }
-    std::erase_if(tasks_, [](auto& t) { return t->ended; });
-}
-
-void World::runEndOfFrame() {
-    std::vector<std::shared_ptr<Task>> due;
-    for (auto& t : tasks_)
-        if (!t->ended && !t->running && t->wait == WaitKind::EndOfFrame && t->endFrame <= frame_)
-            due.push_back(t);
-    for (auto& t : due) {
-        if (t->ended || t->wait != WaitKind::EndOfFrame) continue;
-        resume(*t);
-        drainReady();
-    }
-}
-
 void World::finishFrame() {
     auto timed = std::move(timedDestroys_);
     timedDestroys_.clear();
@@ -217,30 +151,6 @@ void World::finishFrame() {
 
 // Objects
 
-Scene* World::openScene(const std::string& name) {
-    auto s = std::make_unique<Scene>();
-    s->name_ = name;
-    scenes_.push_back(std::move(s));
-    return scenes_.back().get();
-}
-
-Scene& World::persistentScene() {
-    if (!persistent_) {
-        persistent_ = std::make_unique<Scene>();
-        persistent_->name_ = "DontDestroyOnLoad";
-        persistent_->persistent_ = true;
-    }
-    return *persistent_;
-}
-
-std::vector<Scene*> World::scenes() const {
-    std::vector<Scene*> out;
-    if (persistent_) out.push_back(persistent_.get());
-    for (auto& s : scenes_)
-        out.push_back(s.get());
-    return out;
-}
-
 GameObject* World::createObject(std::string name, GameObject* parent) {
     if (parent) return parent->createChild(std::move(name));
     Scene* scene = activeScene();
@@ -250,6 +160,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     p->world_ = this;
     p->scene_ = scene;
     scene->roots_.push_back(std::move(obj));
+    touchScene();
     return p;
 }
 
@@ -266,7 +177,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& src, Remap& remap
         remap.components[c.get()] = cc.get();
         copy->components_.push_back(std::move(cc));
     }
-    for (auto& ch : src.children_) {
+    for (auto& ch : src.children()) {
         auto cc = cloneTree(*ch, remap);
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
@@ -341,10 +252,11 @@ void World::adopt(GameObject& root) {
         o.activeInHierarchy_ = pa && o.activeSelf_;
         for (auto& c : o.components_)
             registerComponent(*c);
-        for (auto& ch : o.children_)
+        for (auto& ch : o.children())
             setFlags(*ch, o.activeInHierarchy_);
     };
     setFlags(root, parentActive);
+    touchScene();
     preOrder(root, [&](GameObject& o) {
         if (o.activeInHierarchy_ && !o.dying_) activate(o);
     });
@@ -354,6 +266,67 @@ void World::registerComponent(Component& c) {
     if (c.registered_) return;
     c.registered_ = true;
     components_.push_back(&c);
+    for (Registry* r : registryList_)
+        if (r->matches(c)) r->members.push_back(&c);
+}
+
+const std::vector<Component*>& World::addRegistry(std::type_index type,
+                                                  bool (*matches)(const Component&)) const {
+    auto r = std::make_unique<Registry>();
+    r->matches = matches;
+    for (Component* c : components_)
+        if (c->registered_ && matches(*c)) r->members.push_back(c);
+    Registry* p = r.get();
+    registries_.emplace(type, std::move(r));
+    registryList_.push_back(p);
+    return p->members;
+}
+
+bool World::isFindable(const Component& c) const {
+    const GameObject* o = c.gameObject_;
+    return c.registered_ && o && o->world_ == this && o->activeInHierarchy_ && !o->dying_;
+}
+
+std::vector<int> World::findPath(const GameObject& obj) const {
+    std::vector<int> path;
+    for (const GameObject* o = &obj; o; o = o->parent())
+        path.push_back(o->siblingIndex());
+    const std::vector<Scene*> all = scenes();
+    path.push_back(static_cast<int>(std::find(all.begin(), all.end(), obj.scene()) - all.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int World::componentIndex(const Component& c) {
+    const auto& list = c.gameObject()->components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &c) return static_cast<int>(i);
+    return -1;
+}
+
+void World::sortInFindOrder(std::vector<Component*>& list) const {
+    if (list.size() < 2) return;
+    struct Keyed {
+        std::vector<int> path; // an ancestor's path is a prefix of its descendants': it sorts first
+        int index;
+        Component* c;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (Component* c : list)
+        keyed.push_back({findPath(*c->gameObject_), componentIndex(*c), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.path != b.path ? a.path < b.path : a.index < b.index;
+    });
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i] = keyed[i].c;
+}
+
+Component* World::firstInFindOrder(const std::vector<Component*>& list) const {
+    if (list.empty()) return nullptr;
+    std::vector<Component*> sorted = list;
+    sortInFindOrder(sorted);
+    return sorted.front();
 }
 
 void World::retireComponent(std::unique_ptr<Component> c) {
@@ -408,9 +381,10 @@ void World::destroy(GameObject* obj) {
             stopRoutinesOf(*c, nullptr);
         }
     });
+    touchScene();
     for (size_t i = 0; i < systemOrder_.size(); ++i)
         systemOrder_[i]->objectRemoved(*obj);
-    graveyard_.push_back(obj->detach());
+    obj->unlist();
 }
 
 void World::destroy(GameObject* obj, double delay) {
@@ -421,14 +395,26 @@ void World::destroy(GameObject* obj, double delay) {
 void World::destroyChildren(GameObject* parent, int keepFirst) {
     if (!parent) return;
     std::vector<GameObject*> snapshot;
-    for (auto& c : parent->children_)
+    for (auto& c : parent->children())
         snapshot.push_back(c.get());
     for (size_t i = static_cast<size_t>(std::max(keepFirst, 0)); i < snapshot.size(); ++i)
         destroy(snapshot[i]);
 }
 
+void World::pruneLists() {
+    auto parents = std::move(pendingParents_);
+    pendingParents_.clear();
+    for (GameObject* p : parents)
+        p->children();
+    auto scenes = std::move(pendingScenes_);
+    pendingScenes_.clear();
+    for (Scene* s : scenes)
+        s->roots();
+}
+
 void World::freeDead() {
     while (!graveyard_.empty() || !removedComponents_.empty()) {
+        pruneLists();
         auto batch = std::move(graveyard_);
         graveyard_.clear();
         for (auto& root : batch)
@@ -448,79 +434,24 @@ void World::freeDead() {
         for (auto& c : removed)
             if (c->awoken_) guarded("onDestroy", *c, [&] { c->onDestroy(); });
         std::erase_if(components_, [](Component* c) { return !c->registered_; });
+        for (Registry* r : registryList_)
+            std::erase_if(r->members, [](Component* c) { return !c->registered_; });
         batch.clear();
         removed.clear();
     }
-}
-
-// Scenes
-
-void World::registerScene(std::string name, std::function<void(World&)> builder) {
-    builders_[std::move(name)] = std::move(builder);
-}
-
-void World::loadScene(const std::string& name) {
-    pendingScene_ = name;
-}
-
-std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
-    auto load = std::make_shared<SceneLoad>();
-    pendingLoads_.push_back(load);
-    pendingLoadName_ = name;
-    pendingLoadFrame_ = frame_;
-    return load;
-}
-
-bool World::isLoaded(const std::string& name) const {
-    for (auto& s : scenes_)
-        if (s->name_ == name) return true;
-    return false;
-}
-
-void World::replaceScenes(const std::string& name) {
-    for (auto& s : scenes_) {
-        std::vector<GameObject*> roots;
-        for (auto& r : s->roots_)
-            roots.push_back(r.get());
-        for (GameObject* r : roots)
-            destroy(r);
-    }
-    freeDead();
-    scenes_.clear();
-    openScene(name);
-    auto it = builders_.find(name);
-    if (it == builders_.end()) {
-        Log::error("Scene not registered: " + name);
-        return;
-    }
-    try {
-        it->second(*this);
-    } catch (...) {
-        Log::error("Scene builder threw: " + name);
-    }
-}
-
-void World::keepAcrossScenes(GameObject* root) {
-    if (!root || root->world_ != this || root->dying_) return;
-    if (root->parent_) root->setParent(nullptr, true);
-    if (root->scene_ == persistent_.get()) return;
-    Scene& p = persistentScene();
-    auto self = root->detach();
-    p.roots_.push_back(std::move(self));
-    root->setSceneTree(&p);
 }
 
 void World::visitActive(const std::function<bool(GameObject&)>& fn) const {
     std::function<bool(GameObject&)> dfs = [&](GameObject& o) {
         if (!o.activeInHierarchy_ || o.dying_) return false;
         if (fn(o)) return true;
-        for (size_t i = 0; i < o.children_.size(); ++i)
-            if (dfs(*o.children_[i])) return true;
+        for (size_t i = 0; i < o.children().size(); ++i)
+            if (dfs(*o.children()[i])) return true;
         return false;
     };
     for (Scene* s : scenes())
-        for (size_t i = 0; i < s->roots_.size(); ++i)
-            if (dfs(*s->roots_[i])) return;
+        for (size_t i = 0; i < s->roots().size(); ++i)
+            if (dfs(*s->roots()[i])) return;
 }
 
 GameObject* World::find(std::string_view path) const {
@@ -542,94 +473,6 @@ GameObject* World::find(std::string_view path) const {
 
 void World::post(Component* owner, std::function<void()> fn) {
     posted_.push_back({Ref<Component>(owner), owner != nullptr, std::move(fn)});
-}
-
-// Routines
-
-RoutineHandle World::startRoutine(Component& host, Routine routine) {
-    GameObject* obj = host.gameObject_;
-    if (!routine) return {};
-    if (!obj || obj->world_ != this || obj->dying_ || !obj->activeInHierarchy_ || !host.isAlive()) {
-        Log::error("Coroutine couldn't be started because the game object '" +
-                   (obj ? obj->name() : std::string("?")) + "' is inactive");
-        return {};
-    }
-    auto task = std::make_shared<Task>();
-    task->self = task;
-    task->world = this;
-    task->host = &host;
-    task->hostLife = host.lifeToken();
-    task->root = routine.release();
-    task->root.promise().task = task.get();
-    task->leaf = task->root;
-    task->seq = ++taskSeq_;
-    task->done = Signal::make();
-    tasks_.push_back(task);
-    ++host.routines_;
-    RoutineHandle h;
-    h.task_ = task;
-    h.done_ = task->done;
-    resume(*task);
-    return h;
-}
-
-void World::resume(Task& t) {
-    if (t.ended || t.running) return;
-    bool hostOk =
-        t.hostLife->alive && t.host->gameObject_->activeInHierarchy_ && !t.host->gameObject_->dying_;
-    if (t.stopRequested || !hostOk) {
-        t.stopRequested = true;
-        finalize(t);
-        return;
-    }
-    t.wait = WaitKind::None;
-    t.running = true;
-    std::shared_ptr<Task> keep = t.self.lock();
-    t.leaf.resume();
-    t.running = false;
-    if (t.finished || t.failed || t.stopRequested) finalize(t);
-}
-
-void World::finalize(Task& t) {
-    if (t.ended) return;
-    t.ended = true;
-    t.wait = WaitKind::None;
-    t.pred = nullptr;
-    if (t.root) t.root.destroy();
-    t.root = nullptr;
-    if (t.hostLife->alive) --t.host->routines_;
-    t.done.complete(t.finished && !t.failed && !t.stopRequested);
-}
-
-void World::stopRoutinesOf(Component& host, const char* why) {
-    if (host.routines_ <= 0) return;
-    std::vector<std::shared_ptr<Task>> mine;
-    for (auto& t : tasks_)
-        if (!t->ended && t->host == &host) mine.push_back(t);
-    for (auto& t : mine) {
-        if (why) Log::warning(std::string("Routine stopped (") + why + "): " + host.gameObject_->name());
-        t->stopRequested = true;
-        if (!t->running) finalize(*t);
-    }
-}
-
-void World::queueReady(const std::shared_ptr<Task>& task) {
-    if (task->queued || task->ended) return;
-    task->queued = true;
-    ready_.push_back(task);
-    // Completions outside a frame (tests poking signals) resume at once.
-    if (phase_ == 0) drainReady();
-}
-
-void World::drainReady() {
-    while (!ready_.empty()) {
-        auto batch = std::move(ready_);
-        ready_.clear();
-        for (auto& t : batch) {
-            t->queued = false;
-            if (!t->ended && t->wait == WaitKind::Signal) resume(*t);
-        }
-    }
 }
 
 } // namespace engine

@@ -27,7 +27,10 @@ class Scene {
 public:
     const std::string& name() const { return name_; }
     // Root objects in creation order.
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const {
+        if (pending_) prune();
+        return roots_;
+    }
     // Whether this is the scene of objects kept across scene changes.
     bool isPersistent() const { return persistent_; }
 
@@ -37,6 +40,8 @@ private:
     std::string name_;
     bool persistent_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    mutable bool pending_ = false; // roots_ holds unlisted entries (see GameObject::unlist)
+    void prune() const;
 };
 
 // Progress of a background scene load.
@@ -142,6 +147,45 @@ public:
         });
         return out;
     }
+    // The components of type T (or derived) registered in this world, kept as they join and leave; the
+    // first call lists the registered ones once. Includes disabled ones and those on inactive objects.
+    template <class T> const std::vector<Component*>& registered() const {
+        auto it = registries_.find(std::type_index(typeid(T)));
+        if (it != registries_.end()) return it->second->members;
+        return addRegistry(std::type_index(typeid(T)),
+                           [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    // The first of the registered components of type T on an active object that `accept` takes, in the
+    // order of findObjectOfType; nullptr when none.
+    template <class T, class Accept> T* firstRegistered(Accept&& accept) const {
+        Component* first = nullptr;
+        bool several = false;
+        for (Component* c : registered<T>()) {
+            if (!isFindable(*c) || !accept(static_cast<const T&>(*c))) continue;
+            if (first) {
+                several = true;
+                break;
+            }
+            first = c;
+        }
+        if (several) {
+            scratch_.clear();
+            for (Component* c : registered<T>())
+                if (isFindable(*c) && accept(static_cast<const T&>(*c))) scratch_.push_back(c);
+            first = firstInFindOrder(scratch_);
+        }
+        return static_cast<T*>(first);
+    }
+    // Whether a component of this world is reached by the finds (registered, its object active, not dying).
+    bool isFindable(const Component& c) const;
+    // Sort components into the order of findObjectOfType (persistent scene first, then load order,
+    // depth-first, then component order).
+    void sortInFindOrder(std::vector<Component*>& list) const;
+    // Position of an object in find order: scene index (persistent first), then sibling indices from the
+    // root down.
+    std::vector<int> findPath(const GameObject& obj) const;
+    // Index of a component on its object.
+    static int componentIndex(const Component& c);
     // First active object with the name, or a path "A/B" starting at such an object.
     GameObject* find(std::string_view nameOrPath) const;
 
@@ -209,6 +253,12 @@ private:
         Vec3 scale;
     };
     GameObject* instantiateWith(const GameObject& source, GameObject* parent, const Placement& placement);
+    struct Registry {
+        bool (*matches)(const Component&);
+        std::vector<Component*> members;
+    };
+    const std::vector<Component*>& addRegistry(std::type_index type, bool (*matches)(const Component&)) const;
+    Component* firstInFindOrder(const std::vector<Component*>& list) const;
     Scene& persistentScene();
 
     double time_ = 0, dt_ = 0;
@@ -224,6 +274,10 @@ private:
     uint64_t pendingLoadFrame_ = 0;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
+    // Lists holding unlisted entries, pruned before the graveyard is read.
+    std::vector<GameObject*> pendingParents_;
+    std::vector<Scene*> pendingScenes_;
+    void pruneLists();
     std::vector<std::unique_ptr<Component>> removedComponents_;
     struct Timed {
         Ref<GameObject> obj;
@@ -232,6 +286,8 @@ private:
     std::vector<Timed> timedDestroys_;
     std::vector<std::shared_ptr<detail::Task>> tasks_;
     std::vector<std::shared_ptr<detail::Task>> ready_;
+    // The live routines of each host in start order.
+    std::unordered_map<const Component*, std::vector<std::shared_ptr<detail::Task>>> hostTasks_;
     uint64_t taskSeq_ = 0;
     struct Posted {
         Ref<Component> owner;
@@ -242,6 +298,9 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     std::unordered_map<std::type_index, void*> services_;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<Registry>> registries_;
+    mutable std::vector<Registry*> registryList_;
+    mutable std::vector<Component*> scratch_;
     World* previous_ = nullptr;
 };
 

@@ -95,6 +95,46 @@ TEST_F(Events, DestroyDetachesAtOnceAndTimedDestroyWaits) {
     EXPECT_EQ(parent->child(0)->name(), "c2");
 }
 
+// Destroying many siblings and roots, then a parent whose destroyed children were not read since: lists,
+// sibling indices and the hooks' order are those of destroying one at a time.
+TEST_F(Events, DestroyingManySiblingsKeepsTheListsAndTheHookOrder) {
+    TestWorld w;
+    GameObject* parent = w.createObject("parent");
+    std::vector<GameObject*> kids, roots;
+    for (int i = 0; i < 6; ++i) {
+        kids.push_back(parent->createChild("k" + std::to_string(i)));
+        kids.back()->addComponent<Probe>();
+        roots.push_back(w.createObject("r" + std::to_string(i)));
+        roots.back()->addComponent<Probe>();
+    }
+    GameObject* doomed = w.createObject("doomed");
+    GameObject* inner = doomed->createChild("inner");
+    inner->addComponent<Probe>();
+    w.step();
+    events.clear();
+    for (int i : {0, 2, 3, 5}) {
+        w.destroy(kids[i]);
+        w.destroy(roots[i]);
+    }
+    w.destroy(inner);
+    w.destroy(doomed);
+    EXPECT_EQ(parent->childCount(), 2);
+    EXPECT_EQ(parent->child(0)->name(), "k1");
+    EXPECT_EQ(parent->child(1)->name(), "k4");
+    EXPECT_EQ(kids[4]->siblingIndex(), 1);
+    EXPECT_EQ(roots[4]->siblingIndex(), 2); // parent, r1, r4
+    EXPECT_EQ(kids[0]->parent(), nullptr);
+    std::vector<std::string> left;
+    for (auto& r : w.activeScene()->roots())
+        left.push_back(r->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"parent", "r1", "r4"}));
+    w.step();
+    std::vector<std::string> destroyed;
+    for (auto& e : events)
+        if (e.find(".destroy@") != std::string::npos) destroyed.push_back(e.substr(0, e.find('.')));
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"k0", "r0", "k2", "r2", "k3", "r3", "k5", "r5", "inner"}));
+}
+
 TEST_F(Events, InstantiateRemapsInsideReferencesKeepsOutsideOnesAndNamesTheClone) {
     TestWorld w;
     GameObject* outside = w.createObject("outside");

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -11,15 +12,30 @@ namespace engine {
 
 namespace {
 
-void mapPoints(const Affine2& m, Vec2 offset, const std::vector<Vec2>& local, std::vector<Vec2>& out) {
-    out.clear();
-    out.reserve(local.size());
-    for (Vec2 p : local)
-        out.push_back(m.apply(p + offset));
+// Into `out`, reusing its storage: shapes are rebuilt for every query.
+void mapPoints(const Affine2& m, Vec2 offset, const Vec2* local, size_t n, std::vector<Vec2>& out) {
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = m.apply(local[i] + offset);
 }
 
-std::vector<Vec2> rectCorners(Rect r) {
-    return {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+void mapPoints(const Affine2& m, Vec2 offset, const std::vector<Vec2>& local, std::vector<Vec2>& out) {
+    mapPoints(m, offset, local.data(), local.size(), out);
+}
+
+std::array<Vec2, 4> rectCorners(Rect r) {
+    return {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
+}
+
+std::vector<Vec2> cornerList(Rect r) {
+    const auto c = rectCorners(r);
+    return {c.begin(), c.end()};
+}
+
+// Scratch for the one-off queries below (no hooks run while it is in use).
+WorldShape& scratch(int i) {
+    static thread_local WorldShape shapes[2];
+    return shapes[i];
 }
 
 } // namespace
@@ -27,17 +43,18 @@ std::vector<Vec2> rectCorners(Rect r) {
 // Collider
 
 bool Collider::containsPoint(Vec2 worldPoint) const {
-    WorldShape s;
+    WorldShape& s = scratch(0);
     return worldShape(s) && s.contains(worldPoint);
 }
 
 bool Collider::overlaps(const Collider& other) const {
-    WorldShape a, b;
+    WorldShape& a = scratch(0);
+    WorldShape& b = scratch(1);
     return worldShape(a) && other.worldShape(b) && WorldShape::overlap(a, b);
 }
 
 Rect Collider::worldBounds() const {
-    WorldShape s;
+    WorldShape& s = scratch(0);
     return worldShape(s) ? s.bounds : Rect{};
 }
 
@@ -70,7 +87,8 @@ bool BoxCollider::worldShape(WorldShape& out) const {
     const Vec2 half{std::fabs(size_.x) / 2, std::fabs(size_.y) / 2};
     out.kind = WorldShape::Kind::Polygon;
     out.radius = 0;
-    mapPoints(m, offset(), rectCorners({-half.x, -half.y, 2 * half.x, 2 * half.y}), out.points);
+    const auto corners = rectCorners({-half.x, -half.y, 2 * half.x, 2 * half.y});
+    mapPoints(m, offset(), corners.data(), corners.size(), out.points);
     out.computeBounds();
     return true;
 }
@@ -86,18 +104,18 @@ bool CircleCollider::worldShape(WorldShape& out) const {
     return true;
 }
 
-PolygonCollider::PolygonCollider() : points_(rectCorners({-0.5f, -0.5f, 1, 1})) {}
+PolygonCollider::PolygonCollider() : points_(cornerList({-0.5f, -0.5f, 1, 1})) {}
 
 void PolygonCollider::fitToOutline(const std::vector<Vec2>& outline, Rect fallback) {
     if (outline.size() >= 3)
         points_ = outline;
     else
-        points_ = rectCorners(fallback);
+        points_ = cornerList(fallback);
     setOffset({});
 }
 
 void PolygonCollider::fitToRect(Rect rect) {
-    points_ = rectCorners(rect);
+    points_ = cornerList(rect);
     setOffset({});
 }
 

@@ -229,3 +229,51 @@ TEST_F(ContactsTest, CrowdedSceneReportsExactlyTheOverlappingPairs) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// The broad phase finds exactly the pairs a test of every pair finds: shapes of mixed sizes (one spanning
+// the whole field), nested bodies, moving between steps.
+TEST(BroadPhase, FindsTheSamePairsAsTestingEveryPair) {
+    TestWorld world;
+    auto& physics = world.system<PhysicsSystem>();
+    Rng rng(3);
+    std::vector<Collider*> colliders;
+    GameObject* big = world.createObject("big");
+    big->addComponent<Body>();
+    colliders.push_back(addBoxCollider(*big, Vec2{40, 0.3f}));
+    for (int i = 0; i < 300; ++i) {
+        GameObject* parent = i % 7 == 3 ? colliders.back()->gameObject() : nullptr;
+        GameObject* o = world.createObject("c" + std::to_string(i), parent);
+        o->transform().setPosition({rng.rangeFloat(-12, 12), rng.rangeFloat(-8, 8), 0});
+        if (i % 3 == 0)
+            colliders.push_back(o->addComponent<CircleCollider>(rng.rangeFloat(0.05f, 1.5f)));
+        else
+            colliders.push_back(addBoxCollider(*o, Vec2{rng.rangeFloat(0.1f, 2), rng.rangeFloat(0.1f, 2)}));
+        if (i % 4 == 0) o->addComponent<Body>();
+    }
+    auto bodyOf = [](const Collider& c) -> const GameObject* {
+        const Body* b = c.attachedBody();
+        return b ? b->gameObject() : nullptr;
+    };
+    for (int round = 0; round < 3; ++round) {
+        world.step();
+        int expected = 0;
+        for (size_t i = 0; i < colliders.size(); ++i)
+            for (size_t j = i + 1; j < colliders.size(); ++j) {
+                const Collider& a = *colliders[i];
+                const Collider& b = *colliders[j];
+                const bool reported = bodyOf(a) != bodyOf(b) && a.overlaps(b);
+                expected += reported;
+                EXPECT_EQ(physics.isTouching(a, b), reported)
+                    << a.gameObject()->name() << " / " << b.gameObject()->name() << " round " << round;
+            }
+        EXPECT_GT(expected, 0);
+        for (size_t i = 1; i < colliders.size(); i += 5)
+            colliders[i]->transform().setPosition({rng.rangeFloat(-12, 12), rng.rangeFloat(-8, 8), 0});
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Body.h"
@@ -35,25 +37,6 @@ bool isGone(const Collider& c) {
     return !c.gameObject() || c.gameObject()->isDying();
 }
 
-// Scene traversal position of an object: scene index, then sibling indices from the root down.
-std::vector<int> traversalPath(const World& world, const GameObject& obj) {
-    std::vector<int> path;
-    for (const GameObject* o = &obj; o; o = o->parent())
-        path.push_back(o->siblingIndex());
-    auto scenes = world.scenes();
-    auto it = std::find(scenes.begin(), scenes.end(), obj.scene());
-    path.push_back(static_cast<int>(it - scenes.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-int componentIndex(const Collider& c) {
-    const auto& list = c.gameObject()->components();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &c) return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace
 
 Collider* hitTest(World& world, Vec2 worldPoint) {
@@ -83,7 +66,7 @@ std::vector<Collider*> PhysicsSystem::hitTestAll(Vec2 point) const {
         int component;
     };
     std::vector<Hit> hits;
-    WorldShape shape;
+    WorldShape& shape = hitShape_;
     for (const auto& e : colliders_) {
         if (!e.life->alive) continue;
         Collider* c = e.ptr;
@@ -95,8 +78,8 @@ std::vector<Collider*> PhysicsSystem::hitTestAll(Vec2 point) const {
     }
     if (hits.size() > 1) {
         for (auto& h : hits) {
-            h.path = traversalPath(world_, *h.collider->gameObject());
-            h.component = componentIndex(*h.collider);
+            h.path = world_.findPath(*h.collider->gameObject());
+            h.component = World::componentIndex(*h.collider);
         }
         std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
             if (a.z != b.z) return a.z < b.z;
@@ -143,40 +126,125 @@ GameObject* PhysicsSystem::bodyObjectOf(const Collider& c) const {
     return nullptr;
 }
 
+// The body object of an object. Past a few levels the answers are remembered for the step, so colliders
+// in deep chains share them.
+GameObject* PhysicsSystem::stepBodyOf(GameObject* o) {
+    constexpr int kDirectLevels = 8;
+    for (int level = 0; o; o = o->parent(), ++level) {
+        if (bodyMap_.count(o)) return o;
+        if (level == kDirectLevels) break;
+    }
+    if (!o) return nullptr;
+    auto it = bodyMemo_.find(o);
+    if (it != bodyMemo_.end()) return it->second;
+    GameObject* body = stepBodyOf(o->parent());
+    bodyMemo_.emplace(o, body);
+    return body;
+}
+
+void PhysicsSystem::offerPair(const Item& p, const Item& q) {
+    const WorldShape& sp = shapes_[p.shape];
+    const WorldShape& sq = shapes_[q.shape];
+    if (p.body == q.body) return; // neither has a body, or both the same one
+    // The bounds test the sweep along x made, from the side that starts further left.
+    const bool pFirst = sp.bounds.x < sq.bounds.x || (sp.bounds.x == sq.bounds.x && p.id < q.id);
+    const WorldShape& l = pFirst ? sp : sq;
+    const WorldShape& r = pFirst ? sq : sp;
+    if (r.bounds.x > l.bounds.x + l.bounds.width + kTouchEpsilon) return;
+    if (r.bounds.y > l.bounds.y + l.bounds.height + kTouchEpsilon ||
+        r.bounds.y + r.bounds.height < l.bounds.y - kTouchEpsilon)
+        return;
+    if (!WorldShape::overlap(sp, sq)) return;
+    const Item& a = p.id < q.id ? p : q;
+    const Item& b = p.id < q.id ? q : p;
+    current_.push_back({a.id, b.id, a.collider, b.collider, a.body, b.body,
+                        a.collider->isTrigger() || b.collider->isTrigger()});
+}
+
 void PhysicsSystem::collectOverlaps() {
     items_.clear();
     current_.clear();
+    bodyMemo_.clear();
     size_t n = 0;
     for (const auto& e : colliders_) {
         Collider* c = e.ptr;
         if (!e.life->alive || !c->isActive()) continue;
         if (n == shapes_.size()) shapes_.emplace_back();
         if (!c->worldShape(shapes_[n])) continue;
-        items_.push_back({c, c->physicsId_, bodyObjectOf(*c), n});
+        items_.push_back({c, c->physicsId_, stepBodyOf(c->gameObject()), n});
         ++n;
     }
-    // Sweep along x; the y test and the body rules reject before the exact shape test.
-    std::sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
-        return shapes_[a.shape].bounds.x < shapes_[b.shape].bounds.x;
-    });
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const Item& p = items_[i];
-        const WorldShape& sp = shapes_[p.shape];
-        const float maxX = sp.bounds.x + sp.bounds.width + kTouchEpsilon;
-        const float minY = sp.bounds.y - kTouchEpsilon, maxY = sp.bounds.y + sp.bounds.height + kTouchEpsilon;
-        for (size_t j = i + 1; j < items_.size(); ++j) {
-            const Item& q = items_[j];
-            const WorldShape& sq = shapes_[q.shape];
-            if (sq.bounds.x > maxX) break;
-            if (sq.bounds.y > maxY || sq.bounds.y + sq.bounds.height < minY) continue;
-            if (p.body == q.body) continue; // neither has a body, or both the same one
-            if (!WorldShape::overlap(sp, sq)) continue;
-            const Item& a = p.id < q.id ? p : q;
-            const Item& b = p.id < q.id ? q : p;
-            current_.push_back({a.id, b.id, a.collider, b.collider, a.body, b.body,
-                                a.collider->isTrigger() || b.collider->isTrigger()});
-        }
+    if (items_.size() < 2) return;
+    // A uniform grid of cells about twice the mean shape size: each pair is tested in the first cell both
+    // cover; shapes spanning many cells are tested against all others. Pair order comes from the sort below.
+    const float margin = 2 * kTouchEpsilon;
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0, extent = 0;
+    for (const Item& it : items_) {
+        const Rect& b = shapes_[it.shape].bounds;
+        x0 = std::min(x0, b.x);
+        y0 = std::min(y0, b.y);
+        x1 = std::max(x1, b.x + b.width);
+        y1 = std::max(y1, b.y + b.height);
+        extent += std::max(b.width, b.height);
     }
+    const double count = static_cast<double>(items_.size());
+    double width = static_cast<double>(x1) - x0 + 2 * margin,
+           height = static_cast<double>(y1) - y0 + 2 * margin;
+    double cell = std::max(2 * static_cast<double>(extent) / count, 1e-3);
+    if (!std::isfinite(cell) || !std::isfinite(width) || !std::isfinite(height)) cell = width = height = 1;
+    // At most about four cells per shape.
+    while ((std::floor(width / cell) + 1) * (std::floor(height / cell) + 1) > 4 * count + 16)
+        cell *= 1.5;
+    const int cols = static_cast<int>(width / cell) + 1, rows = static_cast<int>(height / cell) + 1;
+    auto toCell = [&](float v, float origin, int n) {
+        const double f = (static_cast<double>(v) - origin + margin) / cell;
+        return f >= 0 ? static_cast<int>(std::min(f, static_cast<double>(n - 1))) : 0; // NaN: cell 0
+    };
+    auto cellX = [&](float x) { return toCell(x, x0, cols); };
+    auto cellY = [&](float y) { return toCell(y, y0, rows); };
+    constexpr int kLargeCells = 16;
+    spans_.resize(items_.size());
+    large_.clear();
+    cellStart_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows) + 1, 0);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Rect& b = shapes_[items_[i].shape].bounds;
+        Span& s = spans_[i];
+        s = {cellX(b.x - margin), cellY(b.y - margin), cellX(b.x + b.width + margin),
+             cellY(b.y + b.height + margin), false};
+        if ((s.cx1 - s.cx0 + 1) * (s.cy1 - s.cy0 + 1) > kLargeCells) {
+            s.large = true;
+            large_.push_back(i);
+            continue;
+        }
+        for (int y = s.cy0; y <= s.cy1; ++y)
+            for (int x = s.cx0; x <= s.cx1; ++x)
+                ++cellStart_[static_cast<size_t>(y) * cols + x + 1];
+    }
+    for (size_t k = 1; k < cellStart_.size(); ++k)
+        cellStart_[k] += cellStart_[k - 1];
+    cellItems_.resize(cellStart_.back());
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Span& s = spans_[i];
+        if (s.large) continue;
+        for (int y = s.cy0; y <= s.cy1; ++y)
+            for (int x = s.cx0; x <= s.cx1; ++x)
+                cellItems_[cellFill_[static_cast<size_t>(y) * cols + x]++] = i;
+    }
+    for (size_t c = 0; c + 1 < cellStart_.size(); ++c) {
+        const int cx = static_cast<int>(c % static_cast<size_t>(cols)), cy = static_cast<int>(c / cols);
+        for (size_t u = cellStart_[c]; u < cellStart_[c + 1]; ++u)
+            for (size_t v = u + 1; v < cellStart_[c + 1]; ++v) {
+                const Span& a = spans_[cellItems_[u]];
+                const Span& b = spans_[cellItems_[v]];
+                if (std::max(a.cx0, b.cx0) != cx || std::max(a.cy0, b.cy0) != cy) continue; // seen before
+                offerPair(items_[cellItems_[u]], items_[cellItems_[v]]);
+            }
+    }
+    for (size_t k = 0; k < large_.size(); ++k)
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (i != large_[k] && (!spans_[i].large || i > large_[k]))
+                offerPair(items_[large_[k]], items_[i]);
     std::sort(current_.begin(), current_.end(),
               [](const Candidate& x, const Candidate& y) { return keyLess(x.idA, x.idB, y.idA, y.idB); });
 }

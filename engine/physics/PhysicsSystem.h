@@ -92,6 +92,13 @@ private:
     Pair* findPair(uint64_t idA, uint64_t idB);
     GameObject* bodyObjectOf(const Collider& c) const;
     void collectOverlaps();
+    GameObject* stepBodyOf(GameObject* obj);
+    void offerPair(const Item& p, const Item& q);
+    // Grid cells a shape's bounds cover (inclusive); large shapes are tested against every other.
+    struct Span {
+        int cx0, cy0, cx1, cy1;
+        bool large;
+    };
     void deliver(Event event, const Pair& pair);
     void deliverLive(const Key& key);
     void endPairs(const std::vector<Pair>& ended);
@@ -106,6 +113,10 @@ private:
     std::vector<Item> items_;
     std::vector<WorldShape> shapes_;
     std::vector<Candidate> current_;
+    std::unordered_map<const GameObject*, GameObject*> bodyMemo_;
+    std::vector<Span> spans_;
+    std::vector<size_t> large_, cellStart_, cellFill_, cellItems_;
+    mutable WorldShape hitShape_;
 };
 
 // The front-most active collider at a world point (see PhysicsSystem::hitTest).

@@ -92,33 +92,12 @@ float sqrDistance(const WorldShape& a, const WorldShape& b) {
     return best;
 }
 
-// A 3D affine map as columns: images of the x, y and z axes and the translation.
-struct Affine3 {
-    Vec3 cx, cy, cz, t;
-    Vec3 rotate(Vec3 v) const { return cx * v.x + cy * v.y + cz * v.z; }
-};
-
-// Composed directly (no 4x4 products): every collider needs this for every hit test and physics step.
-Affine3 worldAffine(const Transform& tr) {
-    const Quat q = tr.localRotation();
-    const Vec3 s = tr.localScale();
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    const Affine3 local{Vec3{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)} * s.x,
-                        Vec3{2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)} * s.y,
-                        Vec3{2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)} * s.z,
-                        tr.localPosition()};
-    const Transform* parent = tr.parent();
-    if (!parent) return local;
-    const Affine3 p = worldAffine(*parent);
-    return {p.rotate(local.cx), p.rotate(local.cy), p.rotate(local.cz), p.rotate(local.t) + p.t};
-}
-
 } // namespace
 
 Affine2 Affine2::of(const Transform& t) {
-    const Affine3 m = worldAffine(t);
-    Affine2 a{m.t.xy(), m.cx.xy(), m.cy.xy()};
-    const float spaceArea = m.cx.length() * m.cy.length();
+    const Transform::Axes& m = t.worldAxes();
+    Affine2 a{m.origin.xy(), m.x.xy(), m.y.xy()};
+    const float spaceArea = m.x.length() * m.y.length();
     a.flat = std::fabs(a.determinant()) <= kFlatShare * spaceArea;
     return a;
 }

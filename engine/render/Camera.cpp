@@ -8,9 +8,7 @@
 namespace engine {
 
 Camera* Camera::main(const World& world) {
-    for (Camera* c : world.findObjectsOfType<Camera>())
-        if (c->isEnabled()) return c;
-    return nullptr;
+    return world.firstRegistered<Camera>([](const Camera& c) { return c.isEnabled(); });
 }
 
 void Camera::setScreenSize(Vec2 pixels) {

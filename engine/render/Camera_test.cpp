@@ -63,5 +63,26 @@ TEST(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObject) {
     EXPECT_EQ(Camera::main(world), nullptr);
 }
 
+// Find order: the persistent scene first, then depth-first (an object before its children), then the order
+// of the components on one object, whatever the order the cameras were added in.
+TEST(CameraTest, MainFollowsTheFindOrder) {
+    TestWorld world;
+    world.openScene("Game");
+    GameObject* holder = world.createObject("holder");
+    GameObject* child = holder->createChild("child");
+    Camera* childCam = child->addComponent<Camera>();
+    holder->addComponent<Camera>()->setEnabled(false);
+    Camera* holderCam = holder->addComponent<Camera>();
+    EXPECT_EQ(Camera::main(world), holderCam);
+    GameObject* kept = world.createObject("kept");
+    Camera* keptCam = kept->addComponent<Camera>();
+    EXPECT_EQ(Camera::main(world), holderCam);
+    world.keepAcrossScenes(kept);
+    EXPECT_EQ(Camera::main(world), keptCam);
+    kept->setActive(false);
+    holderCam->setEnabled(false);
+    EXPECT_EQ(Camera::main(world), childCam);
+}
+
 } // namespace
 } // namespace engine

@@ -99,6 +99,7 @@ Tween TweenSystem::add(TweenRecord r) {
     captureStart(r);
     resolve(r);
     Tween handle(this, life_, r.id, r.signal);
+    index(r);
     if (r.duration == 0) {
         // Applied now, so a 0 s fade is visible before the next frame; modifiers chained on the handle
         // re-apply it until the next tween phase.
@@ -248,11 +249,37 @@ void TweenSystem::tweenStep() {
     }
 }
 
-void TweenSystem::objectRemoved(GameObject&) {
-    if (records_.empty()) return;
-    // destroy() has already marked the whole subtree dead, so the life tokens tell which tweens to stop.
-    for (size_t i = 0, n = records_.size(); i < n; ++i)
-        if (!records_[i].done && !records_[i].life->alive) stop(i);
+void TweenSystem::index(const TweenRecord& r) {
+    auto& ids = byObject_[r.owner ? r.owner->gameObject() : r.object];
+    ids.push_back(r.id);
+    // Drop the ids of finished tweens now and then, so a long-lived object's list stays short.
+    if (ids.size() >= 16 && (ids.size() & (ids.size() - 1)) == 0)
+        std::erase_if(ids, [&](uint64_t id) {
+            const TweenRecord* rec = find(id);
+            return !rec || rec->done;
+        });
+}
+
+void TweenSystem::objectRemoved(GameObject& root) {
+    if (byObject_.empty()) return;
+    // destroy() has already marked the whole subtree dead, so the life tokens tell which tweens to stop; the
+    // tweens of the subtree's objects are stopped in start order.
+    std::vector<uint64_t> ids;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (auto it = byObject_.find(o); it != byObject_.end()) {
+            ids.insert(ids.end(), it->second.begin(), it->second.end());
+            byObject_.erase(it);
+        }
+        for (auto& c : o->children())
+            stack.push_back(c.get());
+    }
+    std::sort(ids.begin(), ids.end());
+    for (uint64_t id : ids)
+        if (TweenRecord* r = find(id); r && !r->done && !r->life->alive)
+            stop(static_cast<size_t>(r - records_.data()));
 }
 
 void TweenSystem::stop(size_t index) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -107,12 +108,16 @@ private:
     void apply(detail::TweenRecord& r, float e, bool last) const;
     void reapplyInstant(detail::TweenRecord& r) const;
     void stop(size_t index);
+    void index(const detail::TweenRecord& r);
     void finish(size_t index);
 
     World& world_;
     std::shared_ptr<LifeToken> life_;
     std::vector<detail::TweenRecord> records_; // in start order (ids ascending); finished ones erased lazily
     bool anyDone_ = false;
+    // Tween ids by the object whose life bounds them (the owner's object for colour tweens), so destroying
+    // an object looks only at its own tweens.
+    std::unordered_map<const GameObject*, std::vector<uint64_t>> byObject_;
     uint64_t nextId_ = 1;
 };
 

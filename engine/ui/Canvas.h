@@ -30,7 +30,10 @@ public:
     explicit Canvas(RenderMode mode = RenderMode::ScreenSpace) : mode_(mode) {}
     // Screen-space overlay or world-space panel.
     RenderMode renderMode() const { return mode_; }
-    void setRenderMode(RenderMode m) { mode_ = m; }
+    void setRenderMode(RenderMode m) {
+        mode_ = m;
+        touchScene();
+    }
     // The design resolution screen-space layouts are made for.
     Vec2 referenceResolution() const { return reference_; }
     void setReferenceResolution(Vec2 r) { reference_ = r; }
@@ -41,11 +44,17 @@ public:
     void setSortingOrder(int order);
     // Whether a nested canvas sorts by its own order instead of drawing within its parent canvas.
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool on) { overrideSorting_ = on; }
+    void setOverrideSorting(bool on) {
+        overrideSorting_ = on;
+        touchScene();
+    }
     // Whether its elements take pointer presses: on by default for screen space, off for world space (world
     // colliders of the game handle presses there).
     bool receivesPointer() const { return receivesPointer_.value_or(mode_ == RenderMode::ScreenSpace); }
-    void setReceivesPointer(bool on) { receivesPointer_ = on; }
+    void setReceivesPointer(bool on) {
+        receivesPointer_ = on;
+        touchScene();
+    }
 
     // Whether no ancestor carries a canvas.
     bool isRootCanvas() const;

@@ -25,7 +25,10 @@ public:
     void setColor(Color c) override { color_ = c; }
     // Whether the element is hit by the pointer (and so blocks what lies behind it).
     bool raycastTarget() const { return raycastTarget_; }
-    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    void setRaycastTarget(bool on) {
+        raycastTarget_ = on;
+        touchScene();
+    }
     // The element's RectTransform.
     RectTransform& rectTransform() const { return RectTransform::of(*gameObject()); }
     // The nearest canvas at or above the element, or nullptr.

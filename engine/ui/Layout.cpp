@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -20,8 +21,23 @@ float& at(Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
-template <class T> T* enabledComponent(const GameObject& o) {
+// The first component of type T on an object (getComponent), remembered while the scene epoch holds:
+// components join, leave and change order only with it. The pass asks this of every node every frame.
+template <class T> T* firstComponent(const GameObject& o) {
+    static std::unordered_map<const GameObject*, T*> cache;
+    static uint64_t epoch = 0;
+    if (epoch != sceneEpoch()) {
+        cache.clear();
+        epoch = sceneEpoch();
+    }
+    if (auto it = cache.find(&o); it != cache.end()) return it->second;
     T* c = o.getComponent<T>();
+    cache.emplace(&o, c);
+    return c;
+}
+
+template <class T> T* enabledComponent(const GameObject& o) {
+    T* c = firstComponent<T>(o);
     return c && c->isEnabled() ? c : nullptr;
 }
 
@@ -66,7 +82,7 @@ LayoutSizes layoutSizesOf(const RectTransform& child) {
     if (auto* g = enabledComponent<LayoutGroup>(o)) {
         s.min = g->minSize();
         s.preferred = g->preferredSize();
-    } else if (auto* t = o.getComponent<Text>()) {
+    } else if (auto* t = firstComponent<Text>(o)) {
         s.preferred = t->layoutSize();
     }
     if (auto* le = enabledComponent<LayoutElement>(o)) {
@@ -91,7 +107,7 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> out;
     for (auto& ch : gameObject()->children()) {
         if (!ch->activeSelf() || ch->isDying()) continue;
-        auto* rt = ch->getComponent<RectTransform>();
+        auto* rt = firstComponent<RectTransform>(*ch);
         if (!rt) continue;
         if (auto* le = enabledComponent<LayoutElement>(*ch); le && le->ignoreLayout()) continue;
         out.push_back(rt);
@@ -341,8 +357,8 @@ void layoutTree(RectTransform& rt, bool force) {
     rt.apply();
     if (auto* g = enabledComponent<LayoutGroup>(o)) g->arrange(force);
     for (size_t i = 0; i < o.children().size(); ++i)
-        if (auto* child = o.children()[i]->getComponent<RectTransform>()) layoutTree(*child, force);
-    if (auto* s = o.getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) s->clamp();
+        if (auto* child = firstComponent<RectTransform>(*o.children()[i])) layoutTree(*child, force);
+    if (auto* s = firstComponent<ScrollRect>(o); s && s->isActiveAndEnabled()) s->clamp();
 }
 
 void rebuildLayout(RectTransform& rect) {

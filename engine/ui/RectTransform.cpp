@@ -19,8 +19,11 @@ void RectTransform::awake() {
 }
 
 RectTransform* RectTransform::parentRect() const {
+    if (parentCache_.epoch == sceneEpoch()) return parentCache_.rect;
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
-    return p ? p->getComponent<RectTransform>() : nullptr;
+    parentCache_.rect = p ? p->getComponent<RectTransform>() : nullptr;
+    parentCache_.epoch = sceneEpoch();
+    return parentCache_.rect;
 }
 
 Vec2 RectTransform::anchorReference() const {

@@ -122,6 +122,16 @@ private:
     mutable Vec2 written_{};                     // the local x, y last written or adopted
     mutable bool synced_ = false;                // false until the Transform's position was first adopted
     mutable GameObject* syncedParent_ = nullptr; // the parent at the last adoption
+    // The parent's RectTransform, remembered while the scene epoch holds (parents and component lists change
+    // only with it); a copy starts empty.
+    struct ParentCache {
+        RectTransform* rect = nullptr;
+        uint64_t epoch = 0;
+        ParentCache() = default;
+        ParentCache(const ParentCache&) {}
+        ParentCache& operator=(const ParentCache&) { return *this; }
+    };
+    mutable ParentCache parentCache_;
 };
 
 // Create a child object with a RectTransform (a root of the active scene when `parent` is null).

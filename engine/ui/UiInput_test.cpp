@@ -173,5 +173,42 @@ TEST_F(UiInputTest, WorldCanvasesJoinTheWorldDrawList) {
     EXPECT_EQ(ui().hitTest(kCentre), img->getComponent<Image>());
 }
 
+// The hit list is kept between frames: every change of what it depends on shows in the next hit test.
+TEST_F(UiTest, HitsFollowRaycastSortingActiveAndMaskChanges) {
+    Button* back = button("Back", {0, 0}, {100, 100});
+    Button* front = button("Front", {0, 0}, {100, 100});
+    world.step();
+    Graphic* backImg = back->gameObject()->getComponent<Image>();
+    Graphic* frontImg = front->gameObject()->getComponent<Image>();
+    EXPECT_EQ(ui().hitTest(kCentre), frontImg);
+    frontImg->setRaycastTarget(false);
+    EXPECT_EQ(ui().hitTest(kCentre), backImg);
+    frontImg->setRaycastTarget(true);
+    front->gameObject()->setActive(false);
+    EXPECT_EQ(ui().hitTest(kCentre), backImg);
+    front->gameObject()->setActive(true);
+    EXPECT_EQ(ui().hitTest(kCentre), frontImg);
+
+    GameObject* top = createCanvas(world, "Top", 5);
+    GameObject* cover = createUiChild(*top, "Cover");
+    RectTransform::of(*cover).setSizeDelta({100, 100});
+    Graphic* coverImg = cover->addComponent<Image>();
+    world.step();
+    EXPECT_EQ(ui().hitTest(kCentre), coverImg);
+    top->getComponent<Canvas>()->setSortingOrder(-5);
+    EXPECT_EQ(ui().hitTest(kCentre), frontImg);
+
+    // A mask that moves away clips the front button without any other change.
+    GameObject* mask = box("Mask", {0, 0}, {300, 300});
+    mask->addComponent<RectMask>();
+    GameObject* masked = box("Masked", {0, 0}, {100, 100}, mask);
+    Graphic* maskedImg = masked->addComponent<Image>();
+    world.step();
+    EXPECT_EQ(ui().hitTest(kCentre), maskedImg);
+    RectTransform::of(*mask).setAnchoredPosition({400, 0});
+    RectTransform::of(*masked).setAnchoredPosition({-400, 0});
+    EXPECT_EQ(ui().hitTest(kCentre), frontImg);
+}
+
 } // namespace
 } // namespace engine::ui::test

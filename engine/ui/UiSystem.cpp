@@ -47,25 +47,29 @@ bool drawsBefore(int layerA, int orderA, int layerB, int orderB) {
     return layerA != layerB ? layerA < layerB : orderA < orderB;
 }
 
-// Root canvases of the loaded scenes in traversal order (persistent scene first, then load order).
-std::vector<Canvas*> allRoots(const World& world) {
-    std::vector<Canvas*> out;
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.isDying()) return;
-        if (auto* c = o.getComponent<Canvas>()) {
-            out.push_back(c);
-            return;
-        }
-        for (size_t i = 0; i < o.children().size(); ++i)
-            visit(*o.children()[i]);
-    };
-    for (Scene* s : world.scenes())
-        for (size_t i = 0; i < s->roots().size(); ++i)
-            visit(*s->roots()[i]);
-    return out;
-}
-
 } // namespace
+
+// Root canvases of the loaded scenes in traversal order (persistent scene first, then load order): the
+// first canvas of an active object with no canvas above it.
+const std::vector<Canvas*>& UiSystem::allRoots() const {
+    if (rootsEpoch_ == sceneEpoch()) return roots_;
+    std::vector<Component*> found;
+    for (Component* c : world_.registered<Canvas>()) {
+        if (!world_.isFindable(*c)) continue;
+        GameObject* o = c->gameObject();
+        if (o->getComponent<Canvas>() != c) continue;
+        bool nested = false;
+        for (GameObject* p = o->parent(); p && !nested; p = p->parent())
+            nested = p->getComponent<Canvas>() != nullptr;
+        if (!nested) found.push_back(c);
+    }
+    world_.sortInFindOrder(found);
+    roots_.clear();
+    for (Component* c : found)
+        roots_.push_back(static_cast<Canvas*>(c));
+    rootsEpoch_ = sceneEpoch();
+    return roots_;
+}
 
 UiSystem::UiSystem(World& world) : world_(world) {
     world.system<InputSystem>().addInterceptor(
@@ -79,7 +83,7 @@ Vec2 UiSystem::screenSize() const {
 
 std::vector<Canvas*> UiSystem::rootCanvases(RenderMode mode) const {
     std::vector<Canvas*> out;
-    for (Canvas* c : allRoots(world_))
+    for (Canvas* c : allRoots())
         if (shown(*c) && c->renderMode() == mode) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return drawsBefore(a->sortingLayer(), a->sortingOrder(), b->sortingLayer(), b->sortingOrder());
@@ -87,26 +91,43 @@ std::vector<Canvas*> UiSystem::rootCanvases(RenderMode mode) const {
     return out;
 }
 
-void collectElements(const Canvas& root, std::vector<UiElement>& out) {
-    std::function<void(GameObject&, int, int, std::optional<Rect>)> visit =
-        [&](GameObject& o, int layer, int order, std::optional<Rect> clip) {
-            if (!o.activeInHierarchy() || o.isDying()) return;
-            if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
-                if (!shown(*c)) return;
-                if (c->overrideSorting()) {
-                    layer = c->sortingLayer();
-                    order = c->sortingOrder();
-                }
+namespace {
+
+// Visit the shown graphics of a root canvas's tree in hierarchy order, with the sorting that applies to each
+// and the enabled masks above it (outermost first).
+template <class F> void visitGraphics(const Canvas& root, F&& fn) {
+    std::vector<const RectMask*> chain;
+    std::function<void(GameObject&, int, int)> visit = [&](GameObject& o, int layer, int order) {
+        if (!o.activeInHierarchy() || o.isDying()) return;
+        if (auto* c = o.getComponent<Canvas>(); c && c != &root) {
+            if (!shown(*c)) return;
+            if (c->overrideSorting()) {
+                layer = c->sortingLayer();
+                order = c->sortingOrder();
             }
-            for (auto& comp : o.components())
-                if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled())
-                    out.push_back({g, &root, layer, order, clip});
-            if (auto* m = o.getComponent<RectMask>(); m && m->isEnabled())
-                clip = intersect(clip, m->clipRect());
-            for (size_t i = 0; i < o.children().size(); ++i)
-                visit(*o.children()[i], layer, order, clip);
-        };
-    visit(*root.gameObject(), root.sortingLayer(), root.sortingOrder(), std::nullopt);
+        }
+        for (auto& comp : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isEnabled())
+                fn(*g, layer, order, chain);
+        const auto* m = o.getComponent<RectMask>();
+        const bool masks = m && m->isEnabled();
+        if (masks) chain.push_back(m);
+        for (size_t i = 0; i < o.children().size(); ++i)
+            visit(*o.children()[i], layer, order);
+        if (masks) chain.pop_back();
+    };
+    visit(*root.gameObject(), root.sortingLayer(), root.sortingOrder());
+}
+
+} // namespace
+
+void collectElements(const Canvas& root, std::vector<UiElement>& out) {
+    visitGraphics(root, [&](Graphic& g, int layer, int order, const std::vector<const RectMask*>& masks) {
+        std::optional<Rect> clip;
+        for (const RectMask* m : masks)
+            clip = intersect(clip, m->clipRect());
+        out.push_back({&g, &root, layer, order, clip});
+    });
 }
 
 void sortElements(std::vector<UiElement>& elements) {
@@ -129,14 +150,39 @@ Vec2 UiSystem::canvasPoint(const Canvas& root, Vec2 screen) const {
     return cam ? cam->screenToWorld(screen).xy() : screen;
 }
 
+// The graphics of one mode as elements() lists them, with the masks above each instead of their clip (the
+// clip follows the masks' rectangles, which move without the tree changing).
+void UiSystem::buildHitList(RenderMode mode, HitList& list) const {
+    list.entries.clear();
+    list.masks.clear();
+    for (const Canvas* root : rootCanvases(mode))
+        visitGraphics(*root,
+                      [&](Graphic& g, int layer, int order, const std::vector<const RectMask*>& masks) {
+                          list.entries.push_back({&g, root, layer, order, list.masks.size(), masks.size()});
+                          list.masks.insert(list.masks.end(), masks.begin(), masks.end());
+                      });
+    std::stable_sort(list.entries.begin(), list.entries.end(), [](const HitEntry& a, const HitEntry& b) {
+        return drawsBefore(a.sortingLayer, a.sortingOrder, b.sortingLayer, b.sortingOrder);
+    });
+}
+
 UiSystem::Hit UiSystem::hit(Vec2 screen) const {
     for (RenderMode mode : {RenderMode::ScreenSpace, RenderMode::WorldSpace}) {
-        auto list = elements(mode);
+        HitList& list = hitLists_[mode == RenderMode::ScreenSpace ? 0 : 1];
+        if (list.epoch != sceneEpoch()) {
+            buildHitList(mode, list);
+            list.epoch = sceneEpoch();
+        }
         std::optional<Vec2> point;
-        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        for (auto it = list.entries.rbegin(); it != list.entries.rend(); ++it) {
             if (!it->root->receivesPointer() || !it->graphic->raycastTarget()) continue;
             if (!point) point = canvasPoint(*it->root, screen); // one plane per mode
-            if (it->clip && !it->clip->contains(*point)) continue;
+            if (it->maskCount) {
+                std::optional<Rect> clip;
+                for (size_t k = 0; k < it->maskCount; ++k)
+                    clip = intersect(clip, list.masks[it->firstMask + k]->clipRect());
+                if (!clip->contains(*point)) continue;
+            }
             if (it->graphic->rectTransform().containsWorldPoint(*point)) return {it->graphic, it->root};
         }
     }
@@ -301,7 +347,8 @@ void UiSystem::fitCanvas(Canvas& canvas) {
 }
 
 void UiSystem::layoutStep() {
-    for (Canvas* root : allRoots(world_)) {
+    const std::vector<Canvas*> roots = allRoots(); // layout may change the tree
+    for (Canvas* root : roots) {
         fitCanvas(*root);
         layoutTree(root->rectTransform(), false);
     }

@@ -21,6 +21,7 @@
 namespace engine::ui {
 
 class Graphic;
+class RectMask;
 class InputField;
 
 // A graphic of a canvas tree with what its place in the draw order depends on.
@@ -98,6 +99,20 @@ private:
         bool dragging = false;
         bool cancelled = false;
     };
+    // A graphic of the hit list: its sorting and the masks above it (a range of HitList::masks).
+    struct HitEntry {
+        Graphic* graphic;
+        const Canvas* root;
+        int sortingLayer, sortingOrder;
+        size_t firstMask, maskCount;
+    };
+    struct HitList {
+        uint64_t epoch = 0;
+        std::vector<HitEntry> entries;
+        std::vector<const RectMask*> masks;
+    };
+    const std::vector<Canvas*>& allRoots() const;
+    void buildHitList(RenderMode mode, HitList& list) const;
     Hit hit(Vec2 screen) const;
     void pointerDown(Vec2 screen);
     void pointerDrag(Vec2 screen);
@@ -107,6 +122,10 @@ private:
     Vec2 screen_{1280, 720};
     Press press_;
     Ref<Component> focused_;
+    // Kept while the scene epoch stays the same.
+    mutable std::vector<Canvas*> roots_;
+    mutable uint64_t rootsEpoch_ = 0;
+    mutable HitList hitLists_[2];
 };
 
 } // namespace engine::ui

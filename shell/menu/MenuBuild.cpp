@@ -19,9 +19,10 @@ std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& file)
 
 engine::AudioClipPtr clip(const std::filesystem::path& dir, const std::string& name) {
     const std::filesystem::path file = dir / (name + ".wav");
-    auto bytes = readBytes(file);
-    if (!bytes) return nullptr;
-    engine::WavResult wav = engine::readWav(*bytes);
+    std::error_code absent;
+    if (!std::filesystem::is_regular_file(file, absent)) return nullptr;
+    // Only the chunk headers are read: the clip needs its length, not its samples.
+    engine::WavResult wav = engine::readWavFile(file);
     if (!wav.ok) {
         engine::Log::warning("sound unreadable: " + file.string() + ": " + wav.error);
         return nullptr;
