@@ -22,6 +22,8 @@
 #include "games/observation/b70/B70Template.h"
 // logic
 // math
+#include "games/math/d24/D24Level.h"
+#include "games/math/d24/D24Template.h"
 // words
 // literacy
 
@@ -47,6 +49,7 @@ const std::vector<GameRow>& gameTable() {
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
         // logic
         // math
+        row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         // words
         // literacy
     };

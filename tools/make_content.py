@@ -59,6 +59,10 @@ WORDS = [
 LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
                   "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck"],
                   "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"]}
+# The number words of the library: keys "<n>_vl" (Vietnamese clip) and "<n>_eng" (English clip), one bundle per
+# language, each clip named by the number's decimal text.
+NUMBER_WORDS = range(0, 21)
+NUMBER_BLOCKS = {"lib-numbers-vi": ("_vl", "vi", "wordSoundVI"), "lib-numbers-eng": ("_eng", "en", "wordSoundEng")}
 # The sounds animals of the library make (their objectSound), spoken.
 ANIMAL_SOUNDS = {"cat": "meow meow", "dog": "woof woof", "bird": "tweet tweet", "cow": "moo", "duck": "quack quack"}
 
@@ -532,6 +536,22 @@ def library_bundles():
     return blocks
 
 
+def number_word_bundles():
+    blocks = []
+    for name, (suffix, voice, field) in NUMBER_BLOCKS.items():
+        b = Bundle(name)
+        items = []
+        for n in NUMBER_WORDS:
+            text = str(n)
+            b.audio(text, spoken_wav(text, voice))
+            items.append({"keyName": text + suffix, "VIName": text, "EngName": text, "IndoName": text,
+                          field: text, "image": "", "listSoundByOrder": [], "templateObjects": []})
+        b.json("DataLibrary", {"items": items})
+        b.close()
+        blocks.append({"name": name, "bundleName": name, "items": [i["keyName"] for i in items]})
+    return blocks
+
+
 def videos(bundle, code, lang):
     base = "https://video.example/%s-%s-" % (code.lower(), lang)
     links = {}
@@ -689,6 +709,41 @@ def game_b61(b):
     return data_game("B61", params, per_language(b, "b61", records))
 
 
+def digit_pictures(b, prefix, colour, units):
+    names = []
+    for d in range(10):
+        name = "%s-%d" % (prefix, d)
+        b.image(name, text_picture(str(d), colour), units=units)
+        names.append(name)
+    return names
+
+
+def ice_floe(tint, size=256):
+    c = Canvas(size, round(size * 0.76))
+    c.ellipse(0.02, 0.08, 0.98, 0.98, shade(tint, 0.8))
+    c.ellipse(0.02, 0.02, 0.98, 0.9, tint, outline=(255, 255, 255), width=6)
+    c.ellipse(0.16, 0.12, 0.5, 0.3, (255, 255, 255))
+    return c.done()
+
+
+@game("D24")
+def game_d24(b):
+    b.image("d24-bg", scene((150, 205, 245), (60, 140, 210), (60, 140, 210), hills=False), units=18)
+    ices = []
+    for n, tint in enumerate(((225, 245, 255), (210, 235, 250), (235, 248, 252))):
+        ices.append("d24-ice-%d" % (n + 1))
+        b.image(ices[-1], ice_floe(tint), units=1.5)
+    b.image("d24-board", panel(380, 240))
+    b.audio("d24-water", tone_wav([(240, 0.06), (180, 0.1), (140, 0.12)], 0.3))
+    b.audio("d24-jump", tone_wav([(500, 0.06), (750, 0.08)], 0.3))
+    b.audio("d24-end", tone_wav([(523, 0.12), (659, 0.12), (784, 0.2)], 0.35))
+    params = {"background": "d24-bg", "ices": ices, "instructor": "d24-board",
+              "boardNumbers": digit_pictures(b, "d24-board", (220, 60, 50), 1.3),
+              "floeNumbers": digit_pictures(b, "d24-floe", (40, 70, 160), 0.34),
+              "water": "d24-water", "jump": "d24-jump", "end": "d24-end"}
+    return data_game("D24", params, per_language(b, "d24", [{"number": n} for n in (3, 12, 7)]))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -724,7 +779,8 @@ def lesson_sets():
     lessons = os.path.join(APP, "lessons")
     games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("B59", 1), ("B60", 1), ("B61", 1), ("B70", 1),
              ("A1", 2), ("A1Z", 2), ("B59", 2), ("B60", 2), ("B61", 2), ("B70", 2), ("A1", 3), ("A1Z", 3),
-             ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
+             ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3),
+             ("D24", 1), ("D24", 2), ("D24", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -810,7 +866,8 @@ def library_categories():
              ("B59", "Circle the picture", "Khoanh tròn hình", False, "\u2B55"),
              ("B60", "Spot the picture", "Tìm hình", True, "\U0001F50D"),
              ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "\U0001F333"),
-             ("B70", "Shape fit", "Ghép hình", False, "\U0001F9E9")]
+             ("B70", "Shape fit", "Ghép hình", False, "\U0001F9E9"),
+             ("D24", "Number path", "Đường đi số", False, "\U0001F427")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
@@ -846,7 +903,7 @@ def library_categories():
 def make(out):
     global OUT, BUNDLES, APP
     OUT, BUNDLES, APP = out, os.path.join(out, "uploads", "kibo-test", "Android"), os.path.join(out, "app")
-    blocks = library_bundles()
+    blocks = library_bundles() + number_word_bundles()
     game_bundles()
     app_files(blocks)
     lesson_sets()
