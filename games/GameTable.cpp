@@ -24,6 +24,8 @@
 // math
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
+#include "games/math/d25/D25Level.h"
+#include "games/math/d25/D25Template.h"
 // words
 // literacy
 
@@ -50,6 +52,7 @@ const std::vector<GameRow>& gameTable() {
         // logic
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
+        row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         // words
         // literacy
     };

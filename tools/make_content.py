@@ -744,6 +744,30 @@ def game_d24(b):
     return data_game("D24", params, per_language(b, "d24", [{"number": n} for n in (3, 12, 7)]))
 
 
+def number_tile(fill, edge, size=256):
+    c = Canvas(size, size)
+    c.rounded(0.03, 0.03, 0.97, 0.97, 36, fill, outline=edge, width=10)
+    return c.done()
+
+
+@game("D25")
+def game_d25(b):
+    b.image("d25-bg", scene((255, 236, 200), (255, 250, 235), (170, 215, 120)), units=18)
+    b.image("d25-tile", number_tile((255, 255, 255), (150, 170, 210)))
+    chain = []
+    for n, (fill, edge) in enumerate((((255, 214, 102), (230, 160, 40)), ((140, 220, 150), (70, 170, 90)),
+                                      ((140, 200, 250), (60, 130, 210)), ((250, 160, 190), (210, 90, 130)))):
+        chain.append("d25-chain-%d" % (n + 1))
+        b.image(chain[-1], number_tile(fill, edge))
+    b.audio("d25-click", tone_wav([(880, 0.08)]))
+    b.audio("d25-unclick", tone_wav([(440, 0.08)]))
+    b.audio("d25-appear", tone_wav([(660, 0.05), (990, 0.06)], 0.3))
+    params = {"background": "d25-bg", "tile": "d25-tile", "chainBackgrounds": chain, "click": "d25-click",
+              "unclick": "d25-unclick", "appear": "d25-appear"}
+    records = [{"nums": nums} for nums in ([1, 2, 3, 4], [5, 6, 7, 8], [10, 11, 12, 13])]
+    return data_game("D25", params, per_language(b, "d25", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -780,7 +804,7 @@ def lesson_sets():
     games = [("A1", 1), ("A1Z", 1), ("INTRO_GAME", 1), ("B59", 1), ("B60", 1), ("B61", 1), ("B70", 1),
              ("A1", 2), ("A1Z", 2), ("B59", 2), ("B60", 2), ("B61", 2), ("B70", 2), ("A1", 3), ("A1Z", 3),
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3),
-             ("D24", 1), ("D24", 2), ("D24", 3)]
+             ("D24", 1), ("D24", 2), ("D24", 3), ("D25", 1), ("D25", 2), ("D25", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -867,7 +891,8 @@ def library_categories():
              ("B60", "Spot the picture", "Tìm hình", True, "\U0001F50D"),
              ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "\U0001F333"),
              ("B70", "Shape fit", "Ghép hình", False, "\U0001F9E9"),
-             ("D24", "Number path", "Đường đi số", False, "\U0001F427")]
+             ("D24", "Number path", "Đường đi số", False, "\U0001F427"),
+             ("D25", "Number sequence path", "Đường đi dãy số", False, "\U0001F522")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
