@@ -22,6 +22,7 @@
 #include "games/observation/b70/B70GameController.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
+#include "games/math/d25/D25GameController.h"
 
 namespace kibo {
 namespace {
@@ -126,6 +127,19 @@ void hopToTheGoal(LessonHarness& h, Lang lang) {
     EXPECT_GE(h.soundCount(std::to_string(game->number)), 2) << "N said " << langName(lang);
 }
 
+// Tap the hidden chain from the start tile to the end tile.
+void tapTheChain(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D25GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->isReady; }, 20));
+    for (GridCell cell : {game->start, game->path1, game->path2, game->end}) {
+        engine::testing::tap(h.world(), game->tileAt(cell));
+        h.advance(0.6);
+    }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(std::to_string(game->results.back())), 1) << "the end number said " << langName(lang);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -150,6 +164,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
          }},
         {GAME_TYPE::B70, fitTheRightPiece},
         {GAME_TYPE::D24, hopToTheGoal},
+        {GAME_TYPE::D25, tapTheChain},
     };
     return moves;
 }
