@@ -12,6 +12,9 @@
 #include "framework/testing/LessonHarness.h"
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
+#include "games/math/d24/D24GameController.h"
+#include "games/math/d24/D24Path.h"
+#include "games/math/d25/D25GameController.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/observation/b59/B59Answer.h"
 #include "games/observation/b59/B59GameController.h"
@@ -20,9 +23,6 @@
 #include "games/observation/b61/B61Answer.h"
 #include "games/observation/b61/B61GameController.h"
 #include "games/observation/b70/B70GameController.h"
-#include "games/math/d24/D24GameController.h"
-#include "games/math/d24/D24Path.h"
-#include "games/math/d25/D25GameController.h"
 
 namespace kibo {
 namespace {
@@ -137,7 +137,8 @@ void tapTheChain(LessonHarness& h, Lang lang) {
         h.advance(0.6);
     }
     ASSERT_TRUE(h.runUntilDone(0, 10));
-    EXPECT_EQ(h.soundCount(std::to_string(game->results.back())), 1) << "the end number said " << langName(lang);
+    EXPECT_EQ(h.soundCount(std::to_string(game->results.back())), 1)
+        << "the end number said " << langName(lang);
 }
 
 using WinningMove = std::function<void(LessonHarness&, Lang)>;

@@ -22,9 +22,9 @@ TEST(WordBank, KeysAndClipsFollowTheLearningLanguageAndTheFirstEntryOfATextIsSpo
     EXPECT_EQ(words.keys(Lang::VI), (std::vector<std::string>{"3_vl", "4_vl", "3_vl", "9_vl"}));
     EXPECT_EQ(words.keys(Lang::INDO), (std::vector<std::string>{"3_eng", "4_eng", "3_eng", "9_eng"}));
     // The answer for INDO: English clips; a missing item and one without the clip leave the word silent.
-    words.takeLibraryWords({numberItem("3-vi", "3-eng"), nullptr, numberItem("3b-vi", "3b-eng"),
-                            numberItem("9-vi", nullptr)},
-                           Lang::INDO);
+    words.takeLibraryWords(
+        {numberItem("3-vi", "3-eng"), nullptr, numberItem("3b-vi", "3b-eng"), numberItem("9-vi", nullptr)},
+        Lang::INDO);
     EXPECT_EQ(words.clipOf("3")->name, "3-eng") << "the first entry of a repeated text";
     EXPECT_EQ(words.clipOf("4"), nullptr);
     EXPECT_EQ(words.clipOf("9"), nullptr);

@@ -38,8 +38,9 @@ TEST(WordByLanguage, NumberWordsAreVietnameseForViAndEnglishForEveryOtherLanguag
         const char* key;
         ClipPtr spoken;
     };
-    for (const Case& c : {Case{Lang::VI, "7_vl", item.wordSoundVI}, Case{Lang::ENG, "7_eng", item.wordSoundEng},
-                          Case{Lang::INDO, "7_eng", item.wordSoundEng}}) {
+    for (const Case& c :
+         {Case{Lang::VI, "7_vl", item.wordSoundVI}, Case{Lang::ENG, "7_eng", item.wordSoundEng},
+          Case{Lang::INDO, "7_eng", item.wordSoundEng}}) {
         EXPECT_EQ(numberWordKey(7, c.lang), c.key) << langName(c.lang);
         EXPECT_EQ(numberWordSound(&item, c.lang), c.spoken) << langName(c.lang);
     }

@@ -62,9 +62,9 @@ Step stepFor(GridCell d) {
         const char* view;
         float mirror;
     };
-    static constexpr Row kRows[] = {{{1, 0}, "AniFront", 1},  {{-1, 0}, "AniBack", 1},
-                                    {{0, 1}, "AniUp", 1},     {{0, -1}, "AniDown", -1},
-                                    {{1, 1}, "AniDown", 1},   {{-1, -1}, "AniUp", -1}};
+    static constexpr Row kRows[] = {{{1, 0}, "AniFront", 1}, {{-1, 0}, "AniBack", 1},
+                                    {{0, 1}, "AniUp", 1},    {{0, -1}, "AniDown", -1},
+                                    {{1, 1}, "AniDown", 1},  {{-1, -1}, "AniUp", -1}};
     for (const Row& r : kRows)
         if (r.delta == d) return {true, r.view, r.mirror};
     return {};
@@ -132,7 +132,8 @@ float D24GameController::animationLength(int index) const {
     return ani ? ani->duration(index) : 0;
 }
 
-engine::GameObject* D24GameController::digitCopy(engine::GameObject* parent, const SpritePtr& digit, float p) {
+engine::GameObject* D24GameController::digitCopy(engine::GameObject* parent, const SpritePtr& digit,
+                                                 float p) {
     engine::GameObject* blank = gameObject()->findChild("GameZone/WinPos");
     engine::World* w = world();
     if (!blank || !w || !parent) return nullptr;
@@ -200,7 +201,8 @@ void D24GameController::showFloeNumber(D24Path& floe, int code) {
     if (number < 10) {
         int v = number;
         if (code == d24::kStart || code == d24::kGoal) {
-            do v = flow_.ran.index(count);
+            do
+                v = flow_.ran.index(count);
             while (v == number);
         } else if (code != d24::kPath) {
             v = flow_.ran.index(count);
@@ -288,7 +290,8 @@ engine::Routine D24GameController::AfterVid() {
 D24Path* D24GameController::floeAt(GridCell cell) const {
     if (!cell.inside(x, y)) return nullptr;
     for (const auto& obj : matrixPaths)
-        if (D24Path* floe = obj ? obj->getComponent<D24Path>() : nullptr; floe && floe->pos == cell) return floe;
+        if (D24Path* floe = obj ? obj->getComponent<D24Path>() : nullptr; floe && floe->pos == cell)
+            return floe;
     return nullptr;
 }
 
@@ -411,7 +414,9 @@ engine::Routine D24GameController::Win() {
     }
     co_await engine::wait(kHopDelay);
     if (jumpSound) jumpSound->play();
-    if (aniList && winPos) engine::tween::jump(aniList, winPos->transform().position(), 0.5f, 1, greet / 2).ease(engine::Ease::Flash);
+    if (aniList && winPos)
+        engine::tween::jump(aniList, winPos->transform().position(), 0.5f, 1, greet / 2)
+            .ease(engine::Ease::Flash);
     co_await engine::wait(greet);
     if (endSound) endSound->play();
     if (ani) {

@@ -21,7 +21,8 @@ struct LiveLoop {
 } // namespace
 
 void D24Path::takeRestPositions() {
-    if (engine::GameObject* pic = gameObject()->findChild("icePic")) icePicPos = pic->transform().localPosition();
+    if (engine::GameObject* pic = gameObject()->findChild("icePic"))
+        icePicPos = pic->transform().localPosition();
     if (engine::GameObject* n = gameObject()->findChild("num")) numPos = n->transform().localPosition();
 }
 

@@ -28,7 +28,7 @@ constexpr engine::Vec2 kCharacterSize{1.2f, 1.5f};
 constexpr engine::Vec3 kWinPoint{5.6f, -3.4f, -1};
 // The instructor board: its number starts here and slides 3.4 to the left into the panel.
 constexpr engine::Vec3 kInstructor{-1.0f, -3.2f, 0};
-constexpr engine::Vec3 kPanelPlace{-3.8f, 0, 0};
+constexpr engine::Vec3 kPanelPlace{-3.55f, 0, 0};
 constexpr engine::Vec2 kPanelSize{3.0f, 2.0f};
 constexpr float kBoardNumberScale = 0.7f;
 // Animations of each view: greet, hop, idle.
@@ -50,7 +50,8 @@ engine::SpriteRenderer* addNaturalSprite(engine::GameObject* obj, SpritePtr spri
 }
 } // namespace
 
-std::shared_ptr<engine::GameObject> buildD24Template(const engine::Json& params, const AssetResolver& assets) {
+std::shared_ptr<engine::GameObject> buildD24Template(const engine::Json& params,
+                                                     const AssetResolver& assets) {
     std::shared_ptr<engine::GameObject> root = engine::GameObject::makeTemplate("D24");
     auto* controller = root->addComponent<D24GameController>();
     controller->D24data = templateLevels<D24Level>(params, assets);
@@ -65,14 +66,15 @@ std::shared_ptr<engine::GameObject> buildD24Template(const engine::Json& params,
         for (int c = 0; c < 5; ++c) {
             if ((r == 0 && c == 4) || (r == 3 && c == 0)) continue;
             engine::GameObject* floe = root->createChild("Ice" + std::to_string(++k));
-            floe->transform().setLocalPosition(
-                {kFirstFloe.x + kColumnStep * static_cast<float>(c), kFirstFloe.y + kRowStep * static_cast<float>(r), 0});
+            floe->transform().setLocalPosition({kFirstFloe.x + kColumnStep * static_cast<float>(c),
+                                                kFirstFloe.y + kRowStep * static_cast<float>(r), 0});
             addNaturalSprite(floe->createChild("icePic"), nullptr, kFloeOrder);
             floe->createChild("Mask")->addComponent<engine::SpriteMask>();
             engine::GameObject* num = floe->createChild("num");
             num->transform().setLocalPosition(kNumPlace);
             num->transform().setLocalScale({kNumScale, kNumScale, 1});
-            addNaturalSprite(num, nullptr, kNumberOrder)->setMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+            addNaturalSprite(num, nullptr, kNumberOrder)
+                ->setMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
             floe->addComponent<engine::BoxCollider>(kFloeSize)->setEnabled(false);
             floe->addComponent<D24Path>()->controller = controller;
             controller->matrixPaths.emplace_back(floe);

@@ -209,7 +209,8 @@ TEST(D24, ThePathRunsBySideStepsFromAStartToAGoalAndTheFloeNumbersFollowIt) {
                         EXPECT_EQ(num->childCount(), 2);
                     }
                     if (code == d24::kPath && n >= 10) {
-                        EXPECT_EQ(num->child(0)->getComponent<engine::SpriteRenderer>()->sprite()->name, "floe-1");
+                        EXPECT_EQ(num->child(0)->getComponent<engine::SpriteRenderer>()->sprite()->name,
+                                  "floe-1");
                     }
                 }
         }
@@ -227,9 +228,9 @@ TEST(D24, EachStepIsAllowedOrWrongByItsDirectionAndShowsItsViewAndMirror) {
         float mirror;
     };
     const Case cases[] = {
-        {{1, 0}, true, "AniFront", 1},   {{-1, 0}, true, "AniBack", 1},  {{0, 1}, true, "AniUp", 1},
-        {{0, -1}, true, "AniDown", -1},  {{1, 1}, true, "AniDown", 1},   {{-1, -1}, true, "AniUp", -1},
-        {{1, -1}, false, nullptr, 0},    {{-1, 1}, false, nullptr, 0},   {{0, 2}, false, nullptr, 0},
+        {{1, 0}, true, "AniFront", 1},  {{-1, 0}, true, "AniBack", 1}, {{0, 1}, true, "AniUp", 1},
+        {{0, -1}, true, "AniDown", -1}, {{1, 1}, true, "AniDown", 1},  {{-1, -1}, true, "AniUp", -1},
+        {{1, -1}, false, nullptr, 0},   {{-1, 1}, false, nullptr, 0},  {{0, 2}, false, nullptr, 0},
         {{2, 0}, false, nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -297,14 +298,19 @@ TEST(D24, APlayByTapsWithOneGoBackHopsToTheGoalSpeaksNAtEachHopAndEndsOnTime) {
     run.hop(route[0]); // back
     EXPECT_EQ(run.game()->currentPos, route[0]);
     EXPECT_EQ(run.game()->prePos.size(), 0u);
-    const auto* left = run.floe(route[1])->gameObject()->findChild("icePic")->getComponent<engine::SpriteRenderer>();
+    const auto* left =
+        run.floe(route[1])->gameObject()->findChild("icePic")->getComponent<engine::SpriteRenderer>();
     EXPECT_EQ(left->color(), engine::Color::white());
     for (size_t i = 1; i + 1 < route.size(); ++i)
         run.hop(route[i]);
     EXPECT_FALSE(run.h->isDone());
     const engine::Color chosen{223.0f / 255.0f, 1, 1, 1};
     for (size_t i = 0; i + 1 < route.size(); ++i)
-        EXPECT_EQ(run.floe(route[i])->gameObject()->findChild("icePic")->getComponent<engine::SpriteRenderer>()->color(),
+        EXPECT_EQ(run.floe(route[i])
+                      ->gameObject()
+                      ->findChild("icePic")
+                      ->getComponent<engine::SpriteRenderer>()
+                      ->color(),
                   chosen);
     run.h->tap(run.floe(route.back())->gameObject());
     const double tapped = run.h->now();

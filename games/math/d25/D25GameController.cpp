@@ -85,11 +85,11 @@ void D25GameController::SetupGameData(int level) {
     for (int n : results)
         texts.push_back(std::to_string(n));
     words.setTexts(texts);
-    startRoutine(LibraryManager::Instance()->GetLibraryItems(
-        words.keys(lang), [this, lang](std::vector<LibraryItemPtr> found) {
-            words.takeLibraryWords(found, lang);
-            flow_.ready();
-        }));
+    startRoutine(LibraryManager::Instance()->GetLibraryItems(words.keys(lang),
+                                                             [this, lang](std::vector<LibraryItemPtr> found) {
+                                                                 words.takeLibraryWords(found, lang);
+                                                                 flow_.ready();
+                                                             }));
 }
 
 void D25GameController::SetupGame(int) {
@@ -210,7 +210,8 @@ void D25GameController::tapTile(D25Item& tile) {
     if (click) click->play();
     startRoutine(words.say(text, kWordDelay));
     engine::tween::scale(tile.gameObject(), kChosenScale, tile.duration);
-    if (auto* r = tile.gameObject()->getComponent<engine::SpriteRenderer>()) r->setSprite(itembgs[choices.size()]);
+    if (auto* r = tile.gameObject()->getComponent<engine::SpriteRenderer>())
+        r->setSprite(itembgs[choices.size()]);
     choices.push_back({tile.gameObject(), true});
     tile.isIntopList = true;
     Choice& choice = choices.back();

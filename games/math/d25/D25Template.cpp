@@ -45,7 +45,8 @@ engine::TextRenderer* addText(engine::GameObject* tile, const char* name, engine
 }
 } // namespace
 
-std::shared_ptr<engine::GameObject> buildD25Template(const engine::Json& params, const AssetResolver& assets) {
+std::shared_ptr<engine::GameObject> buildD25Template(const engine::Json& params,
+                                                     const AssetResolver& assets) {
     std::shared_ptr<engine::GameObject> root = engine::GameObject::makeTemplate("D25");
     auto* controller = root->addComponent<D25GameController>();
     controller->D25data = templateLevels<D25Level>(params, assets);
