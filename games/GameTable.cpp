@@ -28,6 +28,10 @@
 #include "games/observation/b70/B70Template.h"
 // logic
 // math
+#include "games/math/d24/D24Level.h"
+#include "games/math/d24/D24Template.h"
+#include "games/math/d25/D25Level.h"
+#include "games/math/d25/D25Template.h"
 // words
 // literacy
 
@@ -57,6 +61,8 @@ const std::vector<GameRow>& gameTable() {
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
         // logic
         // math
+        row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
+        row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         // words
         // literacy
     };

@@ -15,6 +15,9 @@
 #include "framework/testing/LessonHarness.h"
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
+#include "games/math/d24/D24GameController.h"
+#include "games/math/d24/D24Path.h"
+#include "games/math/d25/D25GameController.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a6/PairMemoryController.h"
 #include "games/observation/b55/B55Controller.h"
@@ -167,6 +170,54 @@ void tapTheNamedColour(LessonHarness& h, Lang) {
     ADD_FAILURE() << "no shape in the named colour";
 }
 
+// Hop along the floes that count as N, by side steps, from a start floe to a goal floe.
+void hopToTheGoal(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D24GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->pathIsAble && game->floesOpen(); }, 20));
+    std::map<std::pair<int, int>, GridCell> from;
+    std::vector<GridCell> queue;
+    for (int c = 0; c < 2; ++c)
+        if (game->floeAt({0, c})->number == game->number) {
+            queue.push_back({0, c});
+            from[{0, c}] = {-1, -1};
+        }
+    std::vector<GridCell> route;
+    for (size_t i = 0; i < queue.size() && route.empty(); ++i) {
+        const GridCell at = queue[i];
+        if (at.x == 3 && at.y >= 3)
+            for (GridCell p = at; p.x >= 0; p = from[{p.x, p.y}])
+                route.insert(route.begin(), p);
+        for (GridCell d : {GridCell{1, 0}, GridCell{-1, 0}, GridCell{0, 1}, GridCell{0, -1}}) {
+            const D24Path* next = game->floeAt(at + d);
+            if (!next || next->number != game->number || from.count({next->pos.x, next->pos.y})) continue;
+            from[{next->pos.x, next->pos.y}] = at;
+            queue.push_back(next->pos);
+        }
+    }
+    ASSERT_FALSE(route.empty());
+    for (GridCell cell : route) {
+        engine::testing::tap(h.world(), game->floeAt(cell)->gameObject());
+        h.advance(1.1);
+    }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_GE(h.soundCount(std::to_string(game->number)), 2) << "N said " << langName(lang);
+}
+
+// Tap the hidden chain from the start tile to the end tile.
+void tapTheChain(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D25GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->isReady; }, 20));
+    for (GridCell cell : {game->start, game->path1, game->path2, game->end}) {
+        engine::testing::tap(h.world(), game->tileAt(cell));
+        h.advance(0.6);
+    }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(std::to_string(game->results.back())), 1)
+        << "the end number said " << langName(lang);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -194,6 +245,8 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B70, fitTheRightPiece},
         {GAME_TYPE::B55, findEveryPart},
         {GAME_TYPE::B56, tapTheNamedColour},
+        {GAME_TYPE::D24, hopToTheGoal},
+        {GAME_TYPE::D25, tapTheChain},
     };
     return moves;
 }

@@ -59,6 +59,10 @@ WORDS = [
 LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
                   "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck"],
                   "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"]}
+# The number words of the library: keys "<n>_vl" (Vietnamese clip) and "<n>_eng" (English clip), one bundle per
+# language, each clip named by the number's decimal text.
+NUMBER_WORDS = range(0, 21)
+NUMBER_BLOCKS = {"lib-numbers-vi": ("_vl", "vi", "wordSoundVI"), "lib-numbers-eng": ("_eng", "en", "wordSoundEng")}
 # The sounds animals of the library make (their objectSound), spoken.
 ANIMAL_SOUNDS = {"cat": "meow meow", "dog": "woof woof", "bird": "tweet tweet", "cow": "moo", "duck": "quack quack"}
 
@@ -532,6 +536,22 @@ def library_bundles():
     return blocks
 
 
+def number_word_bundles():
+    blocks = []
+    for name, (suffix, voice, field) in NUMBER_BLOCKS.items():
+        b = Bundle(name)
+        items = []
+        for n in NUMBER_WORDS:
+            text = str(n)
+            b.audio(text, spoken_wav(text, voice))
+            items.append({"keyName": text + suffix, "VIName": text, "EngName": text, "IndoName": text,
+                          field: text, "image": "", "listSoundByOrder": [], "templateObjects": []})
+        b.json("DataLibrary", {"items": items})
+        b.close()
+        blocks.append({"name": name, "bundleName": name, "items": [i["keyName"] for i in items]})
+    return blocks
+
+
 def videos(bundle, code, lang):
     base = "https://video.example/%s-%s-" % (code.lower(), lang)
     links = {}
@@ -881,6 +901,63 @@ def game_b56(b):
               "end": "b56-end"}
     levels = {lang: {"level": [{**videos(b, "b56", lang), **r} for r in records]} for lang in ("vi", "eng")}
     return data_game("B56", params, levels)
+def digit_pictures(b, prefix, colour, units):
+    names = []
+    for d in range(10):
+        name = "%s-%d" % (prefix, d)
+        b.image(name, text_picture(str(d), colour), units=units)
+        names.append(name)
+    return names
+
+
+def ice_floe(tint, size=256):
+    c = Canvas(size, round(size * 0.76))
+    c.ellipse(0.02, 0.08, 0.98, 0.98, shade(tint, 0.8))
+    c.ellipse(0.02, 0.02, 0.98, 0.9, tint, outline=(255, 255, 255), width=6)
+    c.ellipse(0.16, 0.12, 0.5, 0.3, (255, 255, 255))
+    return c.done()
+
+
+@game("D24")
+def game_d24(b):
+    b.image("d24-bg", scene((150, 205, 245), (60, 140, 210), (60, 140, 210), hills=False), units=18)
+    ices = []
+    for n, tint in enumerate(((225, 245, 255), (210, 235, 250), (235, 248, 252))):
+        ices.append("d24-ice-%d" % (n + 1))
+        b.image(ices[-1], ice_floe(tint), units=1.5)
+    b.image("d24-board", panel(380, 240))
+    b.audio("d24-water", tone_wav([(240, 0.06), (180, 0.1), (140, 0.12)], 0.3))
+    b.audio("d24-jump", tone_wav([(500, 0.06), (750, 0.08)], 0.3))
+    b.audio("d24-end", tone_wav([(523, 0.12), (659, 0.12), (784, 0.2)], 0.35))
+    params = {"background": "d24-bg", "ices": ices, "instructor": "d24-board",
+              "boardNumbers": digit_pictures(b, "d24-board", (220, 60, 50), 1.3),
+              "floeNumbers": digit_pictures(b, "d24-floe", (40, 70, 160), 0.34),
+              "water": "d24-water", "jump": "d24-jump", "end": "d24-end"}
+    return data_game("D24", params, per_language(b, "d24", [{"number": n} for n in (3, 12, 7)]))
+
+
+def number_tile(fill, edge, size=256):
+    c = Canvas(size, size)
+    c.rounded(0.03, 0.03, 0.97, 0.97, 36, fill, outline=edge, width=10)
+    return c.done()
+
+
+@game("D25")
+def game_d25(b):
+    b.image("d25-bg", scene((255, 236, 200), (255, 250, 235), (170, 215, 120)), units=18)
+    b.image("d25-tile", number_tile((255, 255, 255), (150, 170, 210)))
+    chain = []
+    for n, (fill, edge) in enumerate((((255, 214, 102), (230, 160, 40)), ((140, 220, 150), (70, 170, 90)),
+                                      ((140, 200, 250), (60, 130, 210)), ((250, 160, 190), (210, 90, 130)))):
+        chain.append("d25-chain-%d" % (n + 1))
+        b.image(chain[-1], number_tile(fill, edge))
+    b.audio("d25-click", tone_wav([(880, 0.08)]))
+    b.audio("d25-unclick", tone_wav([(440, 0.08)]))
+    b.audio("d25-appear", tone_wav([(660, 0.05), (990, 0.06)], 0.3))
+    params = {"background": "d25-bg", "tile": "d25-tile", "chainBackgrounds": chain, "click": "d25-click",
+              "unclick": "d25-unclick", "appear": "d25-appear"}
+    records = [{"nums": nums} for nums in ([1, 2, 3, 4], [5, 6, 7, 8], [10, 11, 12, 13])]
+    return data_game("D25", params, per_language(b, "d25", records))
 
 
 def game_bundles(only=None):
@@ -921,6 +998,7 @@ def lesson_sets():
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
     games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
     games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
+    games += [("D24", 1), ("D24", 2), ("D24", 3), ("D25", 1), ("D25", 2), ("D25", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1011,6 +1089,8 @@ def library_categories():
              ("B70", "Shape fit", "Ghép hình", False, "\U0001F9E9")]
     games += [("B55", "Body parts", "Bộ phận cơ thể", True, "\U0001F9D2"),
               ("B56", "Find the colour", "Tìm màu", True, "\U0001F3A8")]
+    games += [("D24", "Number path", "Đường đi số", False, "\U0001F427"),
+              ("D25", "Number sequence path", "Đường đi dãy số", False, "\U0001F522")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
@@ -1046,7 +1126,7 @@ def library_categories():
 def make(out):
     global OUT, BUNDLES, APP
     OUT, BUNDLES, APP = out, os.path.join(out, "uploads", "kibo-test", "Android"), os.path.join(out, "app")
-    blocks = library_bundles()
+    blocks = library_bundles() + number_word_bundles()
     game_bundles()
     app_files(blocks)
     lesson_sets()

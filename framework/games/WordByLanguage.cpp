@@ -28,4 +28,17 @@ std::string writtenWord(const KiboLibraryItem* item, Lang lang) {
     return item->EngName;
 }
 
+std::string wordKey(std::string_view text, Lang lang) {
+    return std::string(text) + (usesVietnameseContent(lang) ? "_vl" : "_eng");
+}
+
+std::string numberWordKey(int number, Lang lang) {
+    return wordKey(std::to_string(number), lang);
+}
+
+ClipPtr numberWordSound(const KiboLibraryItem* item, Lang lang) {
+    if (!item) return nullptr;
+    return usesVietnameseContent(lang) ? item->wordSoundVI : item->wordSoundEng;
+}
+
 } // namespace kibo

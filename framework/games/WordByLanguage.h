@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/core/KiboLibraryItem.h"
 #include "framework/core/Lang.h"
@@ -19,5 +20,13 @@ enum class IndoWord {
 ClipPtr wordSound(const KiboLibraryItem* item, Lang lang, IndoWord indo = IndoWord::Vietnamese);
 // The item's written word: VIName for VI, IndoName for INDO, EngName otherwise; empty without an item.
 std::string writtenWord(const KiboLibraryItem* item, Lang lang);
+
+// The number word (math games): the library key is the word's text followed by "_vl" for VI and "_eng" for
+// every other language; the clip is wordSoundVI for VI and wordSoundEng for every other language (INDO
+// included, unlike wordSound).
+std::string wordKey(std::string_view text, Lang lang);
+std::string numberWordKey(int number, Lang lang);
+// Null when the item or the clip is missing.
+ClipPtr numberWordSound(const KiboLibraryItem* item, Lang lang);
 
 } // namespace kibo

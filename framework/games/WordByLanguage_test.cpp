@@ -29,5 +29,27 @@ TEST(WordByLanguage, SpokenAndWrittenWordFollowTheLearningLanguage) {
     EXPECT_EQ(writtenWord(nullptr, Lang::ENG), "");
 }
 
+TEST(WordByLanguage, NumberWordsAreVietnameseForViAndEnglishForEveryOtherLanguage) {
+    KiboLibraryItem item;
+    item.wordSoundVI = engine::makeClip("7", 1);
+    item.wordSoundEng = engine::makeClip("7", 1);
+    struct Case {
+        Lang lang;
+        const char* key;
+        ClipPtr spoken;
+    };
+    for (const Case& c :
+         {Case{Lang::VI, "7_vl", item.wordSoundVI}, Case{Lang::ENG, "7_eng", item.wordSoundEng},
+          Case{Lang::INDO, "7_eng", item.wordSoundEng}}) {
+        EXPECT_EQ(numberWordKey(7, c.lang), c.key) << langName(c.lang);
+        EXPECT_EQ(numberWordSound(&item, c.lang), c.spoken) << langName(c.lang);
+    }
+    EXPECT_EQ(numberWordKey(12, Lang::VI), "12_vl");
+    EXPECT_EQ(wordKey("ba", Lang::INDO), "ba_eng");
+    EXPECT_EQ(numberWordSound(nullptr, Lang::VI), nullptr);
+    item.wordSoundEng = nullptr;
+    EXPECT_EQ(numberWordSound(&item, Lang::INDO), nullptr) << "no fallback to the Vietnamese clip";
+}
+
 } // namespace
 } // namespace kibo
