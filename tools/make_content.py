@@ -901,7 +901,7 @@ def encode_clip(kind, lang, text):
         cmd = (["ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-threads", "1",
                 "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "%dx%d" % CLIP_SIZE, "-r", str(CLIP_FPS), "-i", "-",
                 "-i", wav, "-af", "apad", "-t", "%.4f" % length] + flags +
-               ["-c:v", "libvpx", "-crf", "36", "-b:v", "80k", "-g", str(CLIP_FPS * 2), "-auto-alt-ref", "0", "-threads", "1",
+               ["-c:v", "libvpx", "-crf", "28", "-b:v", "200k", "-qmin", "4", "-qmax", "40", "-g", str(CLIP_FPS * 2), "-auto-alt-ref", "0", "-threads", "1",
                 "-deadline", "good", "-cpu-used", "4", "-pix_fmt", "yuv420p",
                 "-c:a", "libopus", "-b:a", "16k", "-ac", "1", "-ar", "48000", "-f", "webm", out])
         try:
