@@ -142,7 +142,8 @@ void FfmpegVideo::follow(double time, bool playing, float volume) {
     s.playing = playing;
     s.volume = std::clamp(volume, 0.0f, 1.0f);
     if (s.status != Status::Ready) return;
-    const double shown = serial_ ? shown_.time : 0.0;
+    // Where the picture stands: the one shown, or the position of the last seek until its first picture.
+    const double shown = position_;
     const double ahead = s.frames.empty() ? shown : s.frames.back().time;
     const bool jumped = (serial_ && time < shown - kSeekBack) || (!s.ended && time > ahead + kSeekAhead) ||
                         (s.seekTo && std::abs(*s.seekTo - time) > kSeekBack);
@@ -155,14 +156,19 @@ void FfmpegVideo::follow(double time, bool playing, float volume) {
         s.seekTo = time;
         s.ended = false;
         s.decodedUntil = time;
+        position_ = time;
+        fresh_ = true;
         ++s.seekSerial;
         s.wake.notify_all();
     }
     lastTime_ = time;
     bool took = false;
-    while (!s.frames.empty() && (s.frames.front().time <= time + 1e-3 || !serial_)) {
+    // The first picture after opening or a seek shows at once, even when it starts a little late.
+    while (!s.frames.empty() && (s.frames.front().time <= time + 1e-3 || fresh_)) {
+        fresh_ = false;
         if (serial_) s.spare.push_back(std::move(shown_));
         shown_ = std::move(s.frames.front());
+        position_ = shown_.time;
         s.frames.pop_front();
         ++serial_;
         took = true;

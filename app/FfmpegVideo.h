@@ -68,6 +68,8 @@ private:
     VideoFrame shown_;
     uint64_t serial_ = 0;
     double lastTime_ = -1;
+    double position_ = 0;
+    bool fresh_ = true;
     std::thread thread_;
 };
 
