@@ -145,7 +145,8 @@ TEST_F(DecodedPlayerTest, PlaysAClipFromReadyToFinishedWithPauseAndStop) {
     p->stop();
     EXPECT_EQ(p->state(), VideoState::Ready);
     // Back at the start, the first picture comes again.
-    const bool restarted = stepUntil(world, [&] { return decoded->picture()->time < 0.2; }, 2);
+    const bool restarted = stepUntil(
+        world, [&] { return decoded->picture()->time < 0.2; }, 2);
     EXPECT_TRUE(restarted);
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(finished, 1);
