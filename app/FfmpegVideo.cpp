@@ -106,7 +106,11 @@ FfmpegVideo::FfmpegVideo(std::string link, VideoSoundFormat sound) : shared_(std
 }
 
 FfmpegVideo::~FfmpegVideo() {
-    shared_->stop = true;
+    {
+        // Under the lock, so a decoder about to wait sees it.
+        std::lock_guard lock(shared_->mutex);
+        shared_->stop = true;
+    }
     shared_->wake.notify_all();
     if (thread_.joinable()) thread_.join();
 }

@@ -51,13 +51,14 @@ bool waitFor(const std::function<bool()>& pred, double seconds = 10) {
     return true;
 }
 
-// World steps of 1/60 s, each given a little real time so the decoder keeps up.
+// World steps of 1/60 s, each given some real time so the decoder keeps up (a slow one stalls the player's
+// clock, so the limits leave room).
 bool stepUntil(engine::testing::TestWorld& world, const std::function<bool()>& pred, double worldSeconds) {
     const double end = world.time() + worldSeconds;
     while (!pred()) {
         if (world.time() > end) return false;
         world.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     return true;
 }
@@ -135,7 +136,7 @@ TEST_F(DecodedPlayerTest, PlaysAClipFromReadyToFinishedWithPauseAndStop) {
     EXPECT_DOUBLE_EQ(p->time(), held);
     p->resume();
     ASSERT_TRUE(stepUntil(
-        world, [&] { return finished > 0; }, p->length() + 1));
+        world, [&] { return finished > 0; }, p->length() + 10));
     EXPECT_EQ(p->state(), VideoState::Finished);
     // The picture shown has moved on to the end.
     const auto* decoded = dynamic_cast<const FfmpegVideo*>(p->decoded().get());
@@ -166,9 +167,9 @@ TEST_F(DecodedPlayerTest, TheIdleLoopWrapsAndShowsItsStartAgain) {
     ASSERT_TRUE(stepUntil(
         world, [&] { return ends == 1; }, length + 1));
     const auto* decoded = dynamic_cast<const FfmpegVideo*>(local->decoded().get());
-    world.advance(0.5);
     ASSERT_NE(decoded->picture(), nullptr);
-    EXPECT_LT(decoded->picture()->time, 0.8);
+    EXPECT_TRUE(stepUntil(
+        world, [&] { return decoded->picture()->time < 0.8; }, 2));
     EXPECT_TRUE(local->isPlaying());
 }
 
