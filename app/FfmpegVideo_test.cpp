@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,18 @@ TEST(FfmpegVideo, DecodesTheShippedClipsWithTheirLengthPictureAndSound) {
         EXPECT_EQ(first->height, 270);
         EXPECT_EQ(first->rgba.size(), 480u * 270u * 4u);
         EXPECT_TRUE(waitFor([&] { return video.hasSound(); })) << clip;
+        // The sound mixes in only while the player plays, at its volume.
+        std::vector<int16_t> out(4800 * 2, 0);
+        const auto shared = video.sound().lock();
+        FfmpegVideo::mixSound(*shared, out.data(), 4800);
+        EXPECT_EQ(std::count(out.begin(), out.end(), 0), static_cast<long>(out.size())) << "paused: silent";
+        video.follow(0, true, 0.5f);
+        bool heard = false;
+        for (int n = 0; n < 20 && !heard; ++n) {
+            FfmpegVideo::mixSound(*shared, out.data(), 4800);
+            heard = std::any_of(out.begin(), out.end(), [](int16_t v) { return v != 0; });
+        }
+        EXPECT_TRUE(heard) << clip;
     }
 }
 
