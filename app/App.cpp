@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/AppContent.h"
+#include "app/FfmpegVideo.h"
 #include "app/FramePainter.h"
 #include "app/Input.h"
 #include "app/SceneReport.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/VideoSystem.h"
 
 #ifndef KIBO_SOURCE_DIR
 #define KIBO_SOURCE_DIR ""
@@ -276,6 +278,7 @@ int App::run() {
     {
         // Declared in this order so the world goes first, then the services it used, then the sound.
         std::shared_ptr<MixerBackend> audio = MixerBackend::open(places->dir);
+        auto decoder = std::make_shared<FfmpegVideoBackend>();
         AppServices services;
         engine::World world;
         bool quit = false;
@@ -285,6 +288,7 @@ int App::run() {
                          {places->server, places->dir, server, [] { return SdlMicrophone::available(); }});
         auto& sound = world.system<engine::AudioSystem>();
         if (audio) sound.setBackend(audio);
+        world.system<engine::VideoSystem>().setBackend(decoder);
         if (SdlMicrophone::available()) sound.setMicrophone(std::make_shared<SdlMicrophone>());
         registerScenes(context);
         context.lesson = std::move(lesson);

@@ -24,6 +24,8 @@ constexpr const char* kIdlePromptEng = "idle-eng";
 constexpr const char* kCheerVi = "cheer-vi";
 constexpr const char* kCheerEng = "cheer-eng";
 constexpr const char* kCongratsDir = "congrats";
+constexpr const char* kVideosDir = "videos";
+constexpr const char* kIdleVideosFile = "idle.json";
 
 std::string withoutTrailingSlash(std::string url) {
     while (url.ends_with('/'))
@@ -100,12 +102,48 @@ kibo::ShellConfig shellConfigFor(const std::filesystem::path& contentDir) {
     return config;
 }
 
+namespace {
+
+// The teacher's idle loops of one language from the shipped index (`{"English": [{"name", "path",
+// "length"}], ...}`), or `fallback` when it lists none.
+std::vector<engine::VideoClipPtr> idleClipsOr(const std::filesystem::path& dir, const engine::Json& index,
+                                              const char* language,
+                                              std::vector<engine::VideoClipPtr> fallback) {
+    const engine::Json* list = index.is_object() ? engine::findMember(index, language) : nullptr;
+    if (!list || !list->is_array()) return fallback;
+    std::vector<engine::VideoClipPtr> clips;
+    for (const engine::Json& e : *list) {
+        const engine::Json* name = engine::findMember(e, "name");
+        const engine::Json* path = engine::findMember(e, "path");
+        const engine::Json* length = engine::findMember(e, "length");
+        if (!name || !name->is_string() || !path || !path->is_string() || !length || !length->is_number())
+            continue;
+        const std::string file = path->get<std::string>();
+        if (file.empty() || file.find('/') != std::string::npos || file.find("..") != std::string::npos)
+            continue;
+        clips.push_back(
+            engine::makeVideoClip(name->get<std::string>(), length->get<double>(), (dir / file).string()));
+    }
+    return clips.empty() ? fallback : clips;
+}
+
+} // namespace
+
 kibo::GameSceneContent gameSceneContentFor(const std::filesystem::path& contentDir) {
     kibo::GameSceneContent content = kibo::GameSceneContent::placeholder();
     const std::filesystem::path app = appDir(contentDir);
     const std::filesystem::path sounds = app / kSoundsDir;
     content.idlePromptsVi = shippedOr(sounds, kIdlePromptVi, content.idlePromptsVi);
     content.idlePromptsEng = shippedOr(sounds, kIdlePromptEng, content.idlePromptsEng);
+    const std::filesystem::path videos = app / kVideosDir;
+    if (const auto indexBytes = kibo::menubuild::readBytes(videos / kIdleVideosFile)) {
+        const auto idle = engine::parseJson(
+            std::string_view(reinterpret_cast<const char*>(indexBytes->data()), indexBytes->size()));
+        if (idle) {
+            content.teacherIdleClipsVi = idleClipsOr(videos, *idle, "Vietnamese", content.teacherIdleClipsVi);
+            content.teacherIdleClipsEng = idleClipsOr(videos, *idle, "English", content.teacherIdleClipsEng);
+        }
+    }
 
     const std::filesystem::path index = app / kLibraryIndexFile;
     const auto bytes = kibo::menubuild::readBytes(index);

@@ -90,8 +90,8 @@ Fonts::~Fonts() {
     if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* Fonts::font(const std::string& file, int size) {
-    FontKey key{file, size};
+TTF_Font* Fonts::font(const std::string& file, int size, int style) {
+    FontKey key{file, size, style};
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
     if (!f) {
@@ -99,10 +99,11 @@ TTF_Font* Fonts::font(const std::string& file, int size) {
         return nullptr;
     }
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (style) TTF_SetFontStyle(f, style);
     while (fonts_.size() >= kMaxOpenFonts && !fontOrder_.empty()) {
         // Never close the reference fonts: every measurement uses them.
         auto victim = std::find_if(fontOrder_.begin(), fontOrder_.end(),
-                                   [](const FontKey& k) { return k.size != kReferenceSize; });
+                                   [](const FontKey& k) { return k.size != kReferenceSize || k.style != 0; });
         if (victim == fontOrder_.end()) break;
         TTF_CloseFont(fonts_[*victim]);
         fonts_.erase(*victim);
@@ -174,7 +175,7 @@ FontMetrics Fonts::metrics(std::string_view fontName) {
     return m;
 }
 
-TextImage Fonts::render(std::string_view fontName, std::string_view run, int pixelSize) {
+TextImage Fonts::render(std::string_view fontName, std::string_view run, int pixelSize, int style) {
     if (!ready_ || run.empty()) return {};
     // Sizes above the exact range come in steps, so a text that grows and shrinks reuses its renders.
     int px = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
@@ -184,12 +185,14 @@ TextImage Fonts::render(std::string_view fontName, std::string_view run, int pix
     key += '\0';
     key += std::to_string(px);
     key += '\0';
+    key += std::to_string(style);
+    key += '\0';
     key += run;
     auto it = runs_.find(key);
     if (it == runs_.end()) {
         Cached c;
         c.image.pixelSize = px;
-        if (TTF_Font* f = font(file, px)) {
+        if (TTF_Font* f = font(file, px, style)) {
             const std::string text(run);
             if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                 c.image.texture = SDL_CreateTextureFromSurface(renderer_, s);

@@ -43,8 +43,9 @@ public:
     const std::filesystem::path& defaultFile() const { return defaultFile_; }
     // Layout metrics of a font (empty: the default); they measure as the engine does.
     FontMetrics metrics(std::string_view font);
-    // A run rendered at about `pixelSize` pixels; no texture for empty runs or without a font.
-    TextImage render(std::string_view font, std::string_view run, int pixelSize);
+    // A run rendered at about `pixelSize` pixels in the font's style (TTF_STYLE_BOLD, TTF_STYLE_ITALIC); no
+    // texture for empty runs or without a font.
+    TextImage render(std::string_view font, std::string_view run, int pixelSize, int style = 0);
     // Release run textures not used for a while (call once a frame).
     void endFrame();
 
@@ -52,7 +53,9 @@ private:
     struct FontKey {
         std::string file;
         int size = 0;
+        int style = 0;
         friend bool operator<(const FontKey& a, const FontKey& b) {
+            if (a.style != b.style) return a.style < b.style;
             return a.size != b.size ? a.size < b.size : a.file < b.file;
         }
     };
@@ -60,7 +63,7 @@ private:
         TextImage image;
         uint64_t lastUsed = 0;
     };
-    TTF_Font* font(const std::string& file, int size);
+    TTF_Font* font(const std::string& file, int size, int style = 0);
     const std::string& fileFor(std::string_view name);
     float measure(std::string_view run, float size, std::string_view font);
     float lineHeightOf(float size, std::string_view font);

@@ -134,7 +134,8 @@ TextBlock FramePainter::paintText(const std::vector<engine::TextSpan>& spans, co
     for (const TextRun& run : block.runs) {
         const float px = run.size * pixelsPerUnit;
         if (px < kMinTextPixels || run.text.find_first_not_of(" \t") == std::string::npos) continue;
-        const TextImage img = fonts_.render(font, run.text, static_cast<int>(std::lround(px)));
+        const int fontStyle = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
+        const TextImage img = fonts_.render(font, run.text, static_cast<int>(std::lround(px)), fontStyle);
         if (!img.texture) continue;
         const float k = run.size / static_cast<float>(img.pixelSize);
         const float w = static_cast<float>(img.width) * k, h = static_cast<float>(img.height) * k;
@@ -185,7 +186,7 @@ void FramePainter::paintLabel(const std::string& text, const Quad& q, float maxS
     if (natural > w * 0.9f && natural > 0) size *= w * 0.9f / natural;
     TextBlockStyle style{.fontSize = size, .boxWidth = w, .boxHeight = h};
     paintText(
-        {{text, std::nullopt, std::nullopt}}, {}, style,
+        {{text, std::nullopt, std::nullopt, false, false}}, {}, style,
         [&](float x, float y) { return quadPoint(q, x / w, 1 - y / h); }, painter_.viewport().scale, color);
 }
 

@@ -17,6 +17,7 @@
 #include "app/TextLayout.h"
 #include "app/Textures.h"
 #include "engine/render/DrawList.h"
+#include "engine/video/VideoDecoding.h"
 #include "engine/video/VideoState.h"
 
 namespace engine {
@@ -86,6 +87,8 @@ private:
     void paintVideoFallback(engine::World& world);
     bool paintVideoDisplay(const engine::GameObject* object, const Quad& q);
     void paintVideoPlaceholder(const engine::VideoPlaceholder& p, bool idleLoop, const Quad& q);
+    // The decoded picture of a video, when it has one (VideoPanel.cpp).
+    bool paintVideoPicture(const std::shared_ptr<engine::DecodedVideo>& video, const Quad& q);
 
     // Lay out and draw text; `pixelsPerUnit` is output pixels per text unit.
     TextBlock paintText(const std::vector<engine::TextSpan>& spans, const std::string& font,
@@ -109,6 +112,7 @@ private:
     WorldView view_;
     engine::Vec2 uiScale_{1, 1}; // logical pixels per UI screen pixel
     bool videoShown_ = false;
+    std::shared_ptr<struct VideoTextures> videoTextures_; // textures of decoded pictures (VideoPanel.cpp)
     double realTime_ = 0;
 };
 

@@ -126,6 +126,8 @@ TextBlock layoutText(const std::vector<engine::TextSpan>& spans, const TextBlock
             TextRun& r = runs[k];
             r.size = spanSize(spans, runSpan[k], style.fontSize);
             r.color = spans[runSpan[k]].color;
+            r.bold = spans[runSpan[k]].bold;
+            r.italic = spans[runSpan[k]].italic;
             r.width = metrics.width(r.text, r.size);
             r.x = x;
             x += r.width;

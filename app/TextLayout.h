@@ -43,6 +43,8 @@ struct TextRun {
     std::string text;
     float size = 0;
     std::optional<engine::Color> color;
+    bool bold = false;
+    bool italic = false;
     float x = 0;   // left edge
     float top = 0; // top edge of the run's line box at its own size, baselines aligned within the line
     float width = 0;

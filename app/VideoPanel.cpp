@@ -1,6 +1,8 @@
-// The video pass of FramePainter: players' placeholders on their display objects, or the fallback panel.
+// The video pass of FramePainter: decoded pictures, or calm placeholders, on the players' display objects, or
+// the fallback panel.
 #include <algorithm>
 
+#include "app/FfmpegVideo.h"
 #include "app/FramePainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -12,22 +14,63 @@
 
 namespace app {
 
+// One streaming texture per decoded video on screen, refreshed when its picture changes.
+struct VideoTextures {
+    struct Entry {
+        std::weak_ptr<FfmpegVideo::Shared> video;
+        SDL_Texture* texture = nullptr;
+        uint64_t serial = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Entry> entries;
+
+    ~VideoTextures() {
+        for (Entry& e : entries)
+            SDL_DestroyTexture(e.texture);
+    }
+
+    SDL_Texture* textureOf(SDL_Renderer* renderer, const FfmpegVideo& video) {
+        uint64_t serial = 0;
+        const VideoFrame* picture = video.picture(&serial);
+        if (!picture) return nullptr;
+        std::erase_if(entries, [](Entry& e) {
+            if (!e.video.expired()) return false;
+            SDL_DestroyTexture(e.texture);
+            return true;
+        });
+        const auto key = video.sound().lock();
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const Entry& e) { return e.video.lock() == key; });
+        if (it == entries.end()) it = entries.insert(entries.end(), Entry{key, nullptr, 0, 0, 0});
+        if (!it->texture || it->width != picture->width || it->height != picture->height) {
+            SDL_DestroyTexture(it->texture);
+            it->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                            picture->width, picture->height);
+            it->width = picture->width;
+            it->height = picture->height;
+            it->serial = 0;
+        }
+        if (it->texture && it->serial != serial) {
+            SDL_UpdateTexture(it->texture, nullptr, picture->rgba.data(), picture->width * 4);
+            it->serial = serial;
+        }
+        return it->texture;
+    }
+};
+
 namespace {
 
 // The fallback panel: size and margin from the upper right corner, in logical pixels.
-constexpr engine::Vec2 kPanelSize{320, 190};
+constexpr engine::Vec2 kPanelSize{320, 180};
 constexpr float kPanelMargin = 16;
-// Look of a placeholder.
+// Look of a placeholder: a calm panel with a soft disc and the progress, no words.
 constexpr engine::Color kPanelBackground = engine::Color::rgba8(24, 34, 48, 235);
 constexpr engine::Color kPanelFrame = engine::Color::rgba8(90, 110, 140);
-constexpr engine::Color kPanelText = engine::Color::rgba8(240, 244, 250);
-constexpr engine::Color kPanelDim = engine::Color::rgba8(160, 176, 200);
 constexpr engine::Color kTrack = engine::Color::rgba8(70, 82, 104);
 constexpr engine::Color kProgress = engine::Color::rgba8(255, 170, 60);
-constexpr engine::Color kPlayDisc = engine::Color::rgba8(255, 255, 255, 60);
+constexpr engine::Color kPlayDisc = engine::Color::rgba8(255, 255, 255, 40);
 constexpr float kFrameWidth = 2;
-constexpr float kCaptionSize = 20;
-constexpr float kLabelSize = 15;
 
 bool isRunning(engine::VideoState s) {
     return s == engine::VideoState::Playing || s == engine::VideoState::Paused ||
@@ -36,14 +79,28 @@ bool isRunning(engine::VideoState s) {
 
 } // namespace
 
+bool FramePainter::paintVideoPicture(const std::shared_ptr<engine::DecodedVideo>& video, const Quad& q) {
+    const auto* decoded = dynamic_cast<const FfmpegVideo*>(video.get());
+    if (!decoded) return false;
+    if (!videoTextures_) videoTextures_ = std::make_shared<VideoTextures>();
+    SDL_Texture* texture = videoTextures_->textureOf(painter_.renderer(), *decoded);
+    if (!texture) return false;
+    videoShown_ = true;
+    painter_.quad(texture, q, kFullUv, engine::Color::white());
+    return true;
+}
+
 bool FramePainter::paintVideoDisplay(const engine::GameObject* object, const Quad& q) {
     if (!object) return false;
     if (const auto* local = object->getComponent<engine::LocalVideoPlayer>()) {
+        if (local->state() != engine::VideoState::TimedOut && paintVideoPicture(local->decoded(), q))
+            return true;
         const bool idle = local->source() == engine::VideoSource::Clip && local->isLooping();
         paintVideoPlaceholder(local->placeholder(), idle, q);
         return true;
     }
     if (const auto* stream = object->getComponent<engine::StreamingVideoPlayer>()) {
+        if (paintVideoPicture(stream->decoded(), q)) return true;
         paintVideoPlaceholder(stream->placeholder(), false, q);
         return true;
     }
@@ -55,47 +112,39 @@ void FramePainter::paintVideoFallback(engine::World& world) {
     const auto* videos = world.findSystem<engine::VideoSystem>();
     if (!videos) return;
     std::optional<engine::VideoPlaceholder> shown;
+    std::shared_ptr<engine::DecodedVideo> decoded;
     bool idle = false;
     for (engine::VideoState wanted :
          {engine::VideoState::Playing, engine::VideoState::Paused, engine::VideoState::Preparing}) {
         for (const engine::StreamingVideoPlayer* p : videos->streamingPlayers())
-            if (!shown && p->state() == wanted) shown = p->placeholder();
+            if (!shown && p->state() == wanted) {
+                shown = p->placeholder();
+                decoded = p->decoded();
+            }
     }
     if (!shown)
         for (const engine::LocalVideoPlayer* p : videos->localPlayers())
             if (!shown && p->source() == engine::VideoSource::Clip && p->isPlaying()) {
                 shown = p->placeholder();
+                decoded = p->decoded();
                 idle = p->isLooping();
             }
     if (!shown || !isRunning(shown->state)) return;
     const engine::Vec2 logical = painter_.viewport().logical;
     const engine::Rect r{logical.x - kPanelMargin - kPanelSize.x, logical.y - kPanelMargin - kPanelSize.y,
                          kPanelSize.x, kPanelSize.y};
+    if (paintVideoPicture(decoded, quadOf(r))) return;
     paintVideoPlaceholder(*shown, idle, quadOf(r));
 }
 
-void FramePainter::paintVideoPlaceholder(const engine::VideoPlaceholder& p, bool idleLoop, const Quad& q) {
+// No words on it: links, clip names and state words mean nothing to a child.
+void FramePainter::paintVideoPlaceholder(const engine::VideoPlaceholder& p, bool /*idleLoop*/,
+                                         const Quad& q) {
     videoShown_ = true;
     painter_.fill(q, kPanelBackground);
     painter_.outline(q, kFrameWidth, kPanelFrame);
     const float h = (q[3] - q[0]).length();
-    // A play mark in the middle, where the picture would be.
-    const engine::Vec2 centre = quadPoint(q, 0.5f, 0.55f);
-    const float r = h * 0.16f;
-    painter_.disc(centre, r, kPlayDisc);
-    if (p.state != engine::VideoState::Playing) {
-        const engine::Vec2 a = centre + engine::Vec2{-r * 0.35f, -r * 0.45f};
-        const engine::Vec2 b = centre + engine::Vec2{r * 0.55f, 0};
-        const engine::Vec2 c = centre + engine::Vec2{-r * 0.35f, r * 0.45f};
-        painter_.fill({a, b, b, c}, kPanelText);
-    }
-    const std::string caption = p.caption.empty() ? std::string(engine::stateText(p.state)) : p.caption;
-    paintLabel(caption, subQuad(q, 0.04f, 0.78f, 0.96f, 0.96f), kCaptionSize, kPanelText);
-    if (idleLoop)
-        paintLabel("idle loop", subQuad(q, 0.04f, 0.2f, 0.96f, 0.3f), kLabelSize, kPanelDim);
-    else if (p.state != engine::VideoState::Playing)
-        paintLabel(std::string(engine::stateText(p.state)), subQuad(q, 0.04f, 0.2f, 0.96f, 0.3f), kLabelSize,
-                   kPanelDim);
+    painter_.disc(quadPoint(q, 0.5f, 0.55f), h * 0.16f, kPlayDisc);
     // The progress bar along the bottom.
     painter_.fill(subQuad(q, 0.06f, 0.08f, 0.94f, 0.13f), kTrack);
     const float progress = static_cast<float>(std::clamp(p.progress, 0.0, 1.0));

@@ -66,3 +66,5 @@ in_order "$work/lesson.txt" "scene: MenuScenes" "view: Home" "view: ChoseLesson"
 # An observation game from its bundle, started directly.
 run observation --frames 150 --lesson B59
 in_order "$work/observation.txt" "scene: GameScenes" "game: B59"
+# Its intro video is decoded: the clip's light backdrop in the panel's corner, not the dark placeholder.
+"$check" "$work/observation.png" --light 960 30

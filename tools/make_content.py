@@ -487,8 +487,13 @@ class Bundle:
         self.assets.append({"name": name, "type": "audio", **self._write("sounds/%s.wav" % name, data),
                             "length": round(wav_length(data), 4)})
 
-    def video(self, link, ready_after=0.5, duration=4.0):
-        self.videos.append({"link": link, "readyAfter": ready_after, "duration": duration})
+    def video(self, link, ready_after=0.5, duration=4.0, path=None):
+        entry = {"link": link, "readyAfter": ready_after, "duration": round(duration, 4)}
+        if any(v["link"] == link for v in self.videos):
+            return
+        if path:
+            entry["path"] = path
+        self.videos.append(entry)
 
     def close(self):
         manifest = {"name": self.name, "version": "sample-1", "assets": self.assets}
@@ -555,8 +560,9 @@ def number_word_bundles():
 def videos(bundle, code, lang):
     base = "https://video.example/%s-%s-" % (code.lower(), lang)
     links = {}
-    for kind, length in (("intro", 3.0), ("tut", 5.0), ("end", 2.5)):
-        bundle.video(base + kind, 0.5, length)
+    for kind in ("intro", "tut", "end"):
+        path, length = teacher_clip(bundle, code, lang, kind)
+        bundle.video(base + kind, 0.5, length, path)
         links[kind] = base + kind
     suffix = "Vi" if lang == "vi" else "Eng"
     return {"introVid" + suffix: links["intro"], "tutVid" + suffix: links["tut"], "endVid" + suffix: links["end"]}
@@ -1123,6 +1129,89 @@ def library_categories():
     write_file(os.path.join(library, "categories.json"), json_bytes({"categories": categories, "terms": terms}))
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Teacher clips: the figure on a plain backdrop, bouncing while it speaks its line (espeak-ng), encoded by the
+# ffmpeg program as WebM (VP8 and Opus), single-threaded with bit-exact flags so every run writes the same bytes.
+
+CLIP_SIZE = (480, 270)
+CLIP_FPS = 15
+CLIP_LINES = {
+    "intro": {"vi": "Chào con! Mình cùng chơi %s nhé", "eng": "Hello! Let's play %s"},
+    "tut": {"vi": "Con nhìn cô làm trước, rồi con làm theo nhé", "eng": "Watch me first, then you try"},
+    "end": {"vi": "Giỏi lắm! Con làm xong rồi", "eng": "Great job! You did it"},
+    "idle": {"vi": "", "eng": ""},  # the loop under the game: the figure waits, silent
+}
+CLIP_BACKDROPS = {"intro": (200, 232, 255), "tut": (214, 244, 214), "end": (255, 236, 200), "idle": (236, 226, 255)}
+CLIP_GAME_NAMES = {"a1": ("Lật thẻ nhớ", "Card memory"), "a1z": ("Thẻ hình", "Picture cards"),
+                   "b59": ("Khoanh tròn hình", "Circle the picture"), "b60": ("Tìm hình", "Spot the picture"),
+                   "b61": ("Ai trốn trong bụi cây", "Who hides in the bush"), "b70": ("Ghép hình", "Shape fit"),
+                   "intro": ("Nói theo", "Say the word")}
+_clip_figure = []
+_clips = {}
+
+
+def clip_bytes(kind, lang, text):
+    """One clip's WebM bytes and its length in seconds (whole frames, the sound padded to them)."""
+    if (kind, lang, text) not in _clips:
+        _clips[(kind, lang, text)] = encode_clip(kind, lang, text)
+    return _clips[(kind, lang, text)]
+
+
+def encode_clip(kind, lang, text):
+    if not _clip_figure:
+        _clip_figure.append(figure_still(figure_parts(), 200))
+    figure = _clip_figure[0]
+    speech = spoken_wav(text, "vi" if lang == "vi" else "en") if text else wav_bytes(bytes(RATE * 2 * 3))
+    frames = int(math.ceil((wav_length(speech) + 0.6) * CLIP_FPS))
+    length = frames / float(CLIP_FPS)
+    w, h = CLIP_SIZE
+    raw = bytearray()
+    for n in range(frames):
+        image = Image.new("RGB", CLIP_SIZE, CLIP_BACKDROPS[kind])
+        draw = ImageDraw.Draw(image)
+        draw.rectangle((0, h - 50, w, h), fill=shade(CLIP_BACKDROPS[kind], 0.85))
+        t = n / float(CLIP_FPS)
+        hop = abs(math.sin(t * math.pi * 2.2)) * 14 if t < length - 0.5 else 0
+        image.paste(figure, ((w - figure.width) // 2, h - 40 - figure.height - int(hop)), figure)
+        raw.extend(image.tobytes())
+    with tempfile.TemporaryDirectory() as tmp:
+        wav, out = os.path.join(tmp, "speech.wav"), os.path.join(tmp, "clip.webm")
+        write_file(wav, speech)
+        flags = ["-fflags", "+bitexact", "-flags", "+bitexact", "-map_metadata", "-1"]
+        cmd = (["ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-threads", "1",
+                "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "%dx%d" % CLIP_SIZE, "-r", str(CLIP_FPS), "-i", "-",
+                "-i", wav, "-af", "apad", "-t", "%.4f" % length] + flags +
+               ["-c:v", "libvpx", "-crf", "28", "-b:v", "200k", "-qmin", "4", "-qmax", "40", "-g", str(CLIP_FPS * 2), "-auto-alt-ref", "0", "-threads", "1",
+                "-deadline", "good", "-cpu-used", "4", "-pix_fmt", "yuv420p",
+                "-c:a", "libopus", "-b:a", "16k", "-ac", "1", "-ar", "48000", "-f", "webm", out])
+        try:
+            subprocess.run(cmd, input=bytes(raw), check=True, capture_output=True)
+        except (OSError, subprocess.CalledProcessError) as e:
+            raise SystemExit("ffmpeg could not encode a teacher clip: %s" % e)
+        with open(out, "rb") as f:
+            return f.read(), length
+
+
+def teacher_clip(bundle, code, lang, kind):
+    """Writes a game's teacher clip into its bundle; returns its path in the bundle and its length."""
+    vi, eng = CLIP_GAME_NAMES.get(code.lower(), ("", ""))
+    text = CLIP_LINES[kind][lang]
+    if "%s" in text:
+        text = text % (vi if lang == "vi" else eng)
+    data, length = clip_bytes(kind, lang, text)
+    path = "videos/%s-%s.webm" % (kind, lang)
+    write_file(os.path.join(bundle.dir, path), data)
+    return path, length
+
+
+def idle_clips():
+    """The teacher's idle loop (silent, so one serves both languages) and its index (app/videos/idle.json)."""
+    data, length = clip_bytes("idle", "eng", "")
+    write_file(os.path.join(APP, "videos", "teacher-idle.webm"), data)
+    entry = [{"name": "teacher-idle", "path": "teacher-idle.webm", "length": round(length, 4)}]
+    write_file(os.path.join(APP, "videos", "idle.json"), json_bytes({"Vietnamese": entry, "English": entry}))
+
+
 def make(out):
     global OUT, BUNDLES, APP
     OUT, BUNDLES, APP = out, os.path.join(out, "uploads", "kibo-test", "Android"), os.path.join(out, "app")
@@ -1135,6 +1224,7 @@ def make(out):
     menu_pictures(parts)
     congratulation_files()
     library_categories()
+    idle_clips()
 
 
 def files_below(root):

@@ -11,8 +11,25 @@
 #include "engine/data/Image.h"
 
 int main(int argc, char** argv) {
+    // FILE --light X Y: the pixel at X, Y (from the upper left) is light (a decoded video, not a dark panel).
+    if (argc == 5 && std::string(argv[2]) == "--light") {
+        std::ifstream file(argv[1], std::ios::binary);
+        std::vector<uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto picture = engine::decodeImage(data);
+        const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+        if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) {
+            std::fprintf(stderr, "%s: no pixel %d, %d\n", argv[1], x, y);
+            return 1;
+        }
+        const uint8_t* p = &picture->rgba[(static_cast<size_t>(y) * picture->width + x) * 4];
+        if (p[0] + p[1] + p[2] < 3 * 128) {
+            std::fprintf(stderr, "%s: pixel %d, %d is dark (%d %d %d)\n", argv[1], x, y, p[0], p[1], p[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: kibo_png_check FILE [WIDTH HEIGHT]\n");
+        std::fprintf(stderr, "usage: kibo_png_check FILE [WIDTH HEIGHT | --light X Y]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);

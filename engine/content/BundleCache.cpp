@@ -99,8 +99,8 @@ bool BundleCache::isCached(std::string_view name, BundleVersion version) {
     return fs::is_directory(bundleDir(name, version), ec);
 }
 
-std::shared_ptr<const detail::LoadedBundle> BundleCache::openCached(const std::string& name,
-                                                                    BundleVersion version) {
+std::shared_ptr<const detail::LoadedBundle>
+BundleCache::openCached(const std::string& name, BundleVersion version, const std::string& address) {
     fs::path dir = bundleDir(name, version);
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return nullptr;
@@ -118,16 +118,18 @@ std::shared_ptr<const detail::LoadedBundle> BundleCache::openCached(const std::s
     loaded->version = version;
     loaded->directory = dir;
     loaded->manifest = std::move(*manifest);
-    enterVideoLinks(loaded->manifest);
+    enterVideoLinks(loaded->manifest, address);
     loaded_[keyOf(name, version)] = loaded;
     return loaded;
 }
 
-void BundleCache::enterVideoLinks(const BundleManifest& manifest) {
+void BundleCache::enterVideoLinks(const BundleManifest& manifest, const std::string& address) {
     if (manifest.videos.empty()) return;
     VideoLinkTable& table = world_.system<VideoSystem>().links();
-    for (const VideoLinkEntry& v : manifest.videos)
+    for (const VideoLinkEntry& v : manifest.videos) {
         table.setFromContent(v.link, VideoLinkContent{v.readyAfter, v.neverReady, v.duration, {}});
+        table.setSource(v.link, v.path.empty() ? std::string() : address + "/" + v.path);
+    }
 }
 
 std::shared_ptr<BundleLoad> BundleCache::load(Component* owner, std::string name, BundleCallback done) {
@@ -153,7 +155,7 @@ std::shared_ptr<BundleLoad> BundleCache::load(Component* owner, BundleRequest re
         return op;
     }
     std::shared_ptr<const detail::LoadedBundle> loaded = loadedCopy(key);
-    if (!loaded) loaded = openCached(request.name, version);
+    if (!loaded) loaded = openCached(request.name, version, url);
     if (loaded) {
         BundleResult result;
         result.outcome = BundleOutcome::FromCache;
@@ -246,7 +248,7 @@ void BundleCache::fetched(const std::string& key, uint64_t id, BundleFetchResult
         copy->version = flight.version;
         copy->directory = target;
         copy->manifest = std::move(*manifest);
-        enterVideoLinks(copy->manifest);
+        enterVideoLinks(copy->manifest, flight.url);
         loaded_[key] = copy;
         loaded = std::move(copy);
         outcome.outcome = BundleOutcome::Downloaded;

@@ -162,11 +162,13 @@ private:
     std::filesystem::path ensureRoot();
     std::filesystem::path bundleDir(std::string_view name, BundleVersion version);
     std::shared_ptr<const detail::LoadedBundle> loadedCopy(const std::string& key) const;
-    std::shared_ptr<const detail::LoadedBundle> openCached(const std::string& name, BundleVersion version);
+    std::shared_ptr<const detail::LoadedBundle> openCached(const std::string& name, BundleVersion version,
+                                                           const std::string& address);
     void startFetch(Flight& flight);
     void fetched(const std::string& key, uint64_t id, BundleFetchResult result);
     // Enter the manifest's video links into the world's video link table.
-    void enterVideoLinks(const BundleManifest& manifest);
+    // Video files are played from where the bundle came from: `address`/`path`.
+    void enterVideoLinks(const BundleManifest& manifest, const std::string& address);
     void complete(std::vector<Waiter> waiters, const BundleResult& result,
                   const std::shared_ptr<const detail::LoadedBundle>& loaded);
     bool clearBundleDir(const std::filesystem::path& dir, std::string_view name);

@@ -123,8 +123,8 @@ TEST_F(BundleCacheTest, FileBundleIsCopiedOnceThenServedFromTheCache) {
 
 TEST_F(BundleCacheTest, ManifestVideoLinksAreKnownBeforeTheLoadCompletes) {
     FakeBundle b = sampleBundle();
-    b.video({"https://video.example/a1/ready", 1.5, false, 12.0});
-    b.video({"https://video.example/a1/never", std::nullopt, true, std::nullopt});
+    b.video({"https://video.example/a1/ready", 1.5, false, 12.0, "videos/intro.webm"});
+    b.video({"https://video.example/a1/never", std::nullopt, true, std::nullopt, {}});
     writeFakeBundle(content.path(), b);
     // Downloaded in this run, then opened from the cache in a later one (a new world, the same directory).
     for (const char* run : {"downloaded", "from the cache"}) {
@@ -146,6 +146,11 @@ TEST_F(BundleCacheTest, ManifestVideoLinksAreKnownBeforeTheLoadCompletes) {
         const VideoLinkInfo ready = links.resolve("https://video.example/a1/ready");
         EXPECT_EQ(ready.readyAfter, 1.5) << run;
         EXPECT_EQ(ready.duration, 12.0) << run;
+        // The video file plays from where the bundle came from.
+        EXPECT_EQ(links.source("https://video.example/a1/ready"),
+                  content.fileUrl() + "g-a1/videos/intro.webm")
+            << run;
+        EXPECT_EQ(links.source("https://video.example/a1/never"), "") << run;
         EXPECT_FALSE(links.resolve("https://video.example/a1/never").readyAfter.has_value()) << run;
         EXPECT_EQ(links.size(), 2u) << run;
     }

@@ -129,6 +129,11 @@ bool readVideo(const Json& j, VideoLinkEntry& v, std::string* error) {
         else
             return fail(error, "video \"" + v.link + "\": bad readyAfter");
     }
+    if (const Json* path = findMember(j, "path"); path && !path->is_null()) {
+        if (!path->is_string() || !isSafeBundlePath(path->get_ref<const std::string&>()))
+            return fail(error, "video \"" + v.link + "\": unsafe path");
+        v.path = path->get<std::string>();
+    }
     if (const Json* duration = findMember(j, "duration"); duration && !duration->is_null()) {
         double s = 0;
         if (!finiteNumber(*duration, s) || s < 0)
@@ -288,6 +293,7 @@ Json manifestToJson(const BundleManifest& manifest) {
             else if (v.readyAfter)
                 j["readyAfter"] = *v.readyAfter;
             if (v.duration) j["duration"] = *v.duration;
+            if (!v.path.empty()) j["path"] = v.path;
             videos.push_back(std::move(j));
         }
         root["videos"] = std::move(videos);

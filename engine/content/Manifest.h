@@ -60,6 +60,8 @@ struct VideoLinkEntry {
     bool neverReady = false;
     // Length in seconds, when given.
     std::optional<double> duration;
+    // The video file, relative to the bundle's address (empty when the bundle holds none).
+    std::string path;
 };
 
 // The parsed manifest of a bundle.

@@ -63,6 +63,10 @@ struct StyleState {
     std::vector<Color> colors;
     std::vector<std::string> flags; // b, i, u, s: recognised, no effect on metrics or colour
 
+    bool has(std::string_view flag) const {
+        return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    }
+
     std::optional<float> size() const { return sizes.empty() ? std::nullopt : std::optional(sizes.back()); }
     std::optional<Color> color() const {
         return colors.empty() ? std::nullopt : std::optional(colors.back());
@@ -118,11 +122,13 @@ void appendSpan(std::vector<TextSpan>& out, std::string_view text, const StyleSt
     if (text.empty()) return;
     const auto size = st.size();
     const auto color = st.color();
-    if (!out.empty() && out.back().size == size && out.back().color == color) {
+    const bool bold = st.has("b"), italic = st.has("i");
+    if (!out.empty() && out.back().size == size && out.back().color == color && out.back().bold == bold &&
+        out.back().italic == italic) {
         out.back().text.append(text);
         return;
     }
-    out.push_back({std::string(text), size, color});
+    out.push_back({std::string(text), size, color, bold, italic});
 }
 
 float runWidth(std::string_view run, float size, std::string_view font) {

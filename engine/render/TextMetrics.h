@@ -27,6 +27,9 @@ struct TextSpan {
     std::string text;
     std::optional<float> size;
     std::optional<Color> color;
+    // <b> and <i>: for a renderer that draws the font's styles (metrics ignore them).
+    bool bold = false;
+    bool italic = false;
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 

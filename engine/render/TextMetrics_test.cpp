@@ -37,7 +37,7 @@ TEST(TextMetrics, HeadlessWidthsExcludeMarkupAndMeasureSizeSpans) {
 TEST(TextMetrics, ParsesSpansWithOverrides) {
     const auto spans = parseRichText("a<color=#00FF0080>b<size=3>c</size></color>d");
     ASSERT_EQ(spans.size(), 4u);
-    EXPECT_EQ(spans[0], (TextSpan{"a", std::nullopt, std::nullopt}));
+    EXPECT_EQ(spans[0], (TextSpan{"a", std::nullopt, std::nullopt, false, false}));
     EXPECT_EQ(spans[1].text, "b");
     ASSERT_TRUE(spans[1].color);
     EXPECT_FLOAT_EQ(spans[1].color->g, 1);
@@ -45,8 +45,15 @@ TEST(TextMetrics, ParsesSpansWithOverrides) {
     EXPECT_EQ(spans[2].text, "c");
     EXPECT_EQ(spans[2].size, 3.0f);
     EXPECT_EQ(spans[2].color, spans[1].color);
-    EXPECT_EQ(spans[3], (TextSpan{"d", std::nullopt, std::nullopt}));
+    EXPECT_EQ(spans[3], (TextSpan{"d", std::nullopt, std::nullopt, false, false}));
     EXPECT_EQ(stripRichText("<color=red>x</color><size=2>y</size>"), "xy");
+    // Bold and italic split spans and nest.
+    const auto styled = parseRichText("a<b>b<i>c</i></b><i>d</i>");
+    ASSERT_EQ(styled.size(), 4u);
+    EXPECT_EQ(styled[0], (TextSpan{"a", std::nullopt, std::nullopt, false, false}));
+    EXPECT_EQ(styled[1], (TextSpan{"b", std::nullopt, std::nullopt, true, false}));
+    EXPECT_EQ(styled[2], (TextSpan{"c", std::nullopt, std::nullopt, true, true}));
+    EXPECT_EQ(styled[3], (TextSpan{"d", std::nullopt, std::nullopt, false, true}));
 }
 
 TEST(TextMetrics, ExtentCountsLinesAtTheirLargestSize) {

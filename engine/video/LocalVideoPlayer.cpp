@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/video/StreamingVideoPlayer.h"
 #include "engine/video/VideoSystem.h"
@@ -50,6 +52,7 @@ void LocalVideoPlayer::setSource(VideoSource source) {
 void LocalVideoPlayer::setClip(VideoClipPtr clip) {
     if (clip == clip_) return;
     stopClip();
+    run_->decoded.reset();
     clip_ = std::move(clip);
 }
 
@@ -59,6 +62,8 @@ void LocalVideoPlayer::play() {
         return;
     }
     if (!clip_ || !attach()) return;
+    if (!run_->decoded && !clip_->path.empty())
+        if (const auto& backend = run_->system->backend()) run_->decoded = backend->open(clip_->path);
     run_->anchor = now();
     run_->state = VideoState::Playing;
     stamp();
@@ -124,12 +129,27 @@ VideoPlaceholder LocalVideoPlayer::placeholder() const {
     return makePlaceholder(clip_ ? clip_->name : std::string(), run_->state, time(), length());
 }
 
+const std::shared_ptr<DecodedVideo>& LocalVideoPlayer::decoded() const {
+    static const std::shared_ptr<DecodedVideo> none;
+    if (source_ == VideoSource::Stream) return stream() ? stream()->decoded() : none;
+    return run_->decoded;
+}
+
 void LocalVideoPlayer::awake() {
     attach();
     if (playOnAwake_) play();
 }
 
 void LocalVideoPlayer::advance() {
+    step();
+    if (source_ != VideoSource::Clip) return;
+    if (const std::shared_ptr<DecodedVideo> decoded = run_->decoded) {
+        const auto* output = gameObject() ? gameObject()->getComponent<AudioSource>() : nullptr;
+        decoded->follow(time(), isPlaying(), output ? output->volume() : 1.0f);
+    }
+}
+
+void LocalVideoPlayer::step() {
     if (source_ != VideoSource::Clip || run_->state != VideoState::Playing || !run_->system) return;
     const VideoClipPtr clip = clip_;
     double len = clipLength(clip);

@@ -65,6 +65,9 @@ public:
     double length() const;
     // What the desktop shows on the video panel.
     VideoPlaceholder placeholder() const;
+    // The back-end's video of what it shows: its clip's file (opened at the first play once the world has
+    // a video back-end), or its stream's; null when there is none.
+    const std::shared_ptr<DecodedVideo>& decoded() const;
 
     // The clip reached its end (once per cycle when looping).
     VideoEvent finished;
@@ -83,12 +86,14 @@ private:
         double heldAt = 0; // position while paused
         uint64_t mark = 0;
         VideoSystem* system = nullptr;
+        std::shared_ptr<DecodedVideo> decoded; // of clip_
     };
 
     VideoSystem* attach();
     double now() const;
     void stamp();
     void stopClip();
+    void step();
 
     VideoSource source_ = VideoSource::Clip;
     VideoClipPtr clip_;

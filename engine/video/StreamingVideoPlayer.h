@@ -1,11 +1,14 @@
-// A player for links of the video service. This machine cannot stream, so each link behaves as the
-// video system's link table says, on the world clock.
+// A player for links of the video service. With a video back-end it decodes the link (or the source the
+// link table maps it to); without one each link behaves as the table says. Either way it plays on the world
+// clock.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/NotCopied.h"
+#include "engine/video/VideoDecoding.h"
 #include "engine/video/VideoEvent.h"
 #include "engine/video/VideoLinkTable.h"
 #include "engine/video/VideoState.h"
@@ -15,8 +18,9 @@ namespace engine {
 class VideoSystem;
 
 // preload(link) -> `ready` (or `timedOut` after the ready time-out) -> play -> `finished` at its end.
-// The player runs whether or not its object is active; destroying it ends it without events. Copies carry
-// the time-out only.
+// A decoded link is ready once its first frame is; one that cannot be opened or decoded gives `timedOut` at
+// once (logged), and its time stops where decoding stalls. The player runs whether or not its object is
+// active; destroying it ends it without events. Copies carry the time-out only.
 class StreamingVideoPlayer : public Cloneable<StreamingVideoPlayer> {
 public:
     StreamingVideoPlayer() = default;
@@ -54,6 +58,8 @@ public:
     void setReadyTimeout(double seconds);
     // What the desktop shows on the video panel.
     VideoPlaceholder placeholder() const;
+    // The back-end's video of the link, while it has one (null otherwise).
+    const std::shared_ptr<DecodedVideo>& decoded() const { return run_->decoded; }
 
     // The preloaded video can start.
     VideoEvent ready;
@@ -79,12 +85,16 @@ private:
         bool playWhenReady = false;
         uint64_t mark = 0;
         VideoSystem* system = nullptr;
+        std::shared_ptr<DecodedVideo> decoded;
     };
 
     VideoSystem* attach();
     double now() const;
     void stamp();
     void startPlaying(double from);
+    void becomeReady(double t);
+    void step();
+    void giveUp(const std::string& why);
 
     double readyTimeout_ = kVideoReadyTimeoutSeconds;
     NotCopied<Playback> run_;

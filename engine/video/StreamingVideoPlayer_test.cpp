@@ -201,3 +201,90 @@ TEST_F(StreamingVideoPlayerTest, DestroyedPlayerFiresNothing) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// A back-end whose videos the test moves by hand.
+struct FakeDecoded final : DecodedVideo {
+    Status state = Status::Opening;
+    double len = 6.0;
+    double until = 0;
+    double followed = -1;
+    bool playing = false;
+    Status status() const override { return state; }
+    double length() const override { return len; }
+    std::string error() const override { return "garbage"; }
+    double decodedUntil() const override { return until; }
+    void follow(double time, bool play, float) override {
+        followed = time;
+        playing = play;
+    }
+};
+
+struct FakeBackend final : VideoBackend {
+    std::vector<std::string> opened;
+    std::shared_ptr<FakeDecoded> last;
+    std::shared_ptr<DecodedVideo> open(const std::string& source) override {
+        opened.push_back(source);
+        return last = std::make_shared<FakeDecoded>();
+    }
+};
+
+class DecodedStreamTest : public StreamingVideoPlayerTest {
+protected:
+    DecodedStreamTest() {
+        world.system<VideoSystem>().setBackend(backend);
+        world.system<VideoSystem>().links().setSource("https://video.example/intro", "/srv/intro.webm");
+    }
+    std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>();
+};
+
+TEST_F(DecodedStreamTest, ADecodedLinkIsReadyWithItsFirstPictureAndRunsForTheFilesLength) {
+    player->preload("https://video.example/intro");
+    player->play();
+    ASSERT_EQ(backend->opened, std::vector<std::string>{"/srv/intro.webm"});
+    world.frames(200); // the table's 2 s do not count: the decoder says when it is ready
+    EXPECT_EQ(player->state(), VideoState::Preparing);
+    backend->last->state = DecodedVideo::Status::Ready;
+    backend->last->until = 6.0;
+    world.step();
+    EXPECT_EQ(player->state(), VideoState::Playing);
+    EXPECT_DOUBLE_EQ(player->length(), 6.0);
+    world.advance(3.0);
+    EXPECT_NEAR(backend->last->followed, 3.0, kFrame);
+    EXPECT_TRUE(backend->last->playing);
+    world.advance(3.0 + kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"ready@201", "finished@561"}));
+    // An unmapped link goes to the back-end as it is.
+    player->preload("https://video.example/other");
+    EXPECT_EQ(backend->opened.back(), "https://video.example/other");
+}
+
+TEST_F(DecodedStreamTest, ALinkThatCannotBeDecodedIsSkippedAtOnceAndLoggedOnce) {
+    testing::LogRecorder recorded;
+    player->preload("https://video.example/intro");
+    world.frames(10);
+    backend->last->state = DecodedVideo::Status::Failed;
+    world.frames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"timedOut@11"}));
+    EXPECT_EQ(recorded.count("https://video.example/intro"), 1);
+    EXPECT_EQ(player->decoded(), nullptr) << "the failed video is dropped";
+}
+
+TEST_F(DecodedStreamTest, AStalledStreamHoldsThePlayersTimeWhereDecodingStands) {
+    player->preload("https://video.example/intro");
+    backend->last->state = DecodedVideo::Status::Ready;
+    backend->last->until = 2.0;
+    world.step();
+    player->play();
+    world.advance(5.0);
+    EXPECT_NEAR(player->time(), 2.25, kFrame) << "stopped a little past what is decoded";
+    EXPECT_EQ(player->state(), VideoState::Playing);
+    backend->last->until = 6.0; // the stream comes back and ends
+    world.advance(4.0);
+    EXPECT_EQ(player->state(), VideoState::Finished);
+}
+
+} // namespace
+} // namespace engine

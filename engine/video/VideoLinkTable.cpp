@@ -13,6 +13,7 @@ void VideoLinkTable::set(std::string link, VideoLinkInfo info) {
 
 void VideoLinkTable::remove(std::string_view link) {
     if (auto it = links_.find(link); it != links_.end()) links_.erase(it);
+    if (auto it = sources_.find(link); it != sources_.end()) sources_.erase(it);
 }
 
 const VideoLinkInfo* VideoLinkTable::find(std::string_view link) const {
@@ -22,6 +23,18 @@ const VideoLinkInfo* VideoLinkTable::find(std::string_view link) const {
 
 bool VideoLinkTable::isEmpty(std::string_view link) const {
     return link.empty() || (!find(link) && !defaults_.unmappedUsesDefaults);
+}
+
+void VideoLinkTable::setSource(std::string link, std::string source) {
+    if (source.empty())
+        sources_.erase(link);
+    else if (!link.empty())
+        sources_[std::move(link)] = std::move(source);
+}
+
+std::string_view VideoLinkTable::source(std::string_view link) const {
+    auto it = sources_.find(link);
+    return it == sources_.end() ? std::string_view() : std::string_view(it->second);
 }
 
 VideoLinkInfo VideoLinkTable::resolve(std::string_view link) const {

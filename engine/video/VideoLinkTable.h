@@ -49,7 +49,10 @@ public:
     // Unmap a link.
     void remove(std::string_view link);
     // Unmap every link.
-    void clear() { links_.clear(); }
+    void clear() {
+        links_.clear();
+        sources_.clear();
+    }
     // Number of mapped links.
     size_t size() const { return links_.size(); }
     // The entry of a mapped link, or nullptr.
@@ -63,9 +66,14 @@ public:
     void setDefaults(const VideoLinkDefaults& defaults) { defaults_ = defaults; }
     // Map a link as content describes it, the defaults filling what it leaves out (at this call).
     void setFromContent(std::string link, const VideoLinkContent& content);
+    // The file or address a video back-end decodes for a link (set apart from its entry; empty to unset).
+    void setSource(std::string link, std::string source);
+    // A link's source, or "" when none is set.
+    std::string_view source(std::string_view link) const;
 
 private:
     std::map<std::string, VideoLinkInfo, std::less<>> links_;
+    std::map<std::string, std::string, std::less<>> sources_;
     VideoLinkDefaults defaults_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/video/VideoDecoding.h"
 #include "engine/video/VideoLinkTable.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
     // How links behave on this machine.
     VideoLinkTable& links() { return links_; }
     const VideoLinkTable& links() const { return links_; }
+    // The decoder players open links with (none by default: links behave as the table says).
+    const std::shared_ptr<VideoBackend>& backend() const { return backend_; }
+    void setBackend(std::shared_ptr<VideoBackend> backend) { backend_ = std::move(backend); }
     // Streaming players in use, in order of first use (for the renderer).
     const std::vector<StreamingVideoPlayer*>& streamingPlayers() const { return streams_; }
     // Local players in use, in order of first use (for the renderer).
@@ -62,6 +66,7 @@ private:
 
     World& world_;
     VideoLinkTable links_;
+    std::shared_ptr<VideoBackend> backend_;
     std::vector<StreamingVideoPlayer*> streams_;
     std::vector<LocalVideoPlayer*> locals_;
     uint64_t step_ = 0;
