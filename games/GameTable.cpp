@@ -21,6 +21,8 @@
 #include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
+#include "games/logic/c23/C23Level.h"
+#include "games/logic/c23/C23Template.h"
 // math
 // words
 // literacy
@@ -46,6 +48,7 @@ const std::vector<GameRow>& gameTable() {
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
         // logic
+        row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
         // math
         // words
         // literacy

@@ -12,6 +12,7 @@
 #include "framework/testing/LessonHarness.h"
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
+#include "games/logic/c23/C23GameControler.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/observation/b59/B59Answer.h"
 #include "games/observation/b59/B59GameController.h"
@@ -90,6 +91,24 @@ void fitTheRightPiece(LessonHarness& h, Lang) {
                           board->transform().position() + engine::Vec3{0, kOffCentre, 0});
 }
 
+// Drag the animal along the path from the start to the goal, a short stride a frame.
+void walkToTheGoal(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C23GameControler>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kAppearSeconds);
+    ASSERT_TRUE(game->everythingloaded) << "the animal has appeared";
+    std::vector<engine::Vec3> stops;
+    for (const C23Cell& cell : game->plan.correctWay)
+        stops.push_back(game->cellPlace(cell));
+    stops.push_back(game->goal->findChild("dich")->transform().position());
+    engine::testing::press(h.world(), stops.front());
+    for (size_t i = 1; i < stops.size(); ++i)
+        for (int step = 1; step <= 8; ++step)
+            engine::testing::moveTo(h.world(), stops[i - 1] + (stops[i] - stops[i - 1]) * (step / 8.0f));
+    engine::testing::release(h.world(), stops.back());
+    EXPECT_EQ(h.soundCount(LessonHarness::kIncorrectSound), 0) << "the walk stayed on the path";
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -113,6 +132,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
              EXPECT_EQ(h.soundCount(word("dog", lang)), 1) << "and its word spoken";
          }},
         {GAME_TYPE::B70, fitTheRightPiece},
+        {GAME_TYPE::C23, walkToTheGoal},
     };
     return moves;
 }
