@@ -16,10 +16,11 @@
 namespace kibo {
 namespace {
 // Distance between cell centres; the grid's corner cells (the goal object's and the start's), centred on the
-// game area.
+// game area a little low, so that the animal's hops on the goal stay in the picture.
 constexpr float kPitch = 1.2f;
-constexpr engine::Vec3 kGoalPos{-3 * kPitch, 3 * kPitch, -0.5f};
-constexpr engine::Vec3 kStartPos{3 * kPitch, -3 * kPitch, 0};
+constexpr float kGridLower = 0.2f;
+constexpr engine::Vec3 kGoalPos{-3 * kPitch, 3 * kPitch - kGridLower, -0.5f};
+constexpr engine::Vec3 kStartPos{3 * kPitch, -3 * kPitch - kGridLower, 0};
 // A tile is a square with a bridge over the gap towards the tile laid before it, so that only tiles laid one
 // after the other join; the middle box is narrower than the gap, so it cannot cross to a tile that does not
 // join, and wide enough to reach within the win distance of the goal from the tile beside it.
@@ -40,7 +41,7 @@ constexpr engine::Vec2 kStartSize{1.1f, 1.1f};
 constexpr engine::Vec2 kFootSize{0.34f, 0.22f};
 constexpr engine::Vec2 kBackdropSize{18, 10};
 // Where the animal lands on the goal when it wins.
-constexpr engine::Vec3 kAniOnGoal{0, 0.1f, -0.9f};
+constexpr engine::Vec3 kAniOnGoal{0, -0.3f, -0.9f};
 // The eating burst.
 constexpr float kBurstSeconds = 0.4f;
 constexpr float kBurstLifetime = 0.4f;
