@@ -27,6 +27,8 @@
 #include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
+#include "games/logic/c23/C23Level.h"
+#include "games/logic/c23/C23Template.h"
 // math
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
@@ -60,6 +62,7 @@ const std::vector<GameRow>& gameTable() {
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
         // logic
+        row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),

@@ -15,6 +15,7 @@
 #include "framework/testing/LessonHarness.h"
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
+#include "games/logic/c23/C23GameControler.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
@@ -218,6 +219,24 @@ void tapTheChain(LessonHarness& h, Lang lang) {
         << "the end number said " << langName(lang);
 }
 
+// Drag the animal along the path from the start to the goal, a short stride a frame.
+void walkToTheGoal(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C23GameControler>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kAppearSeconds);
+    ASSERT_TRUE(game->everythingloaded) << "the animal has appeared";
+    std::vector<engine::Vec3> stops;
+    for (const C23Cell& cell : game->plan.correctWay)
+        stops.push_back(game->cellPlace(cell));
+    stops.push_back(game->goal->findChild("dich")->transform().position());
+    engine::testing::press(h.world(), stops.front());
+    for (size_t i = 1; i < stops.size(); ++i)
+        for (int step = 1; step <= 8; ++step)
+            engine::testing::moveTo(h.world(), stops[i - 1] + (stops[i] - stops[i - 1]) * (step / 8.0f));
+    engine::testing::release(h.world(), stops.back());
+    EXPECT_EQ(h.soundCount(LessonHarness::kIncorrectSound), 0) << "the walk stayed on the path";
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -247,6 +266,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B56, tapTheNamedColour},
         {GAME_TYPE::D24, hopToTheGoal},
         {GAME_TYPE::D25, tapTheChain},
+        {GAME_TYPE::C23, walkToTheGoal},
     };
     return moves;
 }

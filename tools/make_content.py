@@ -964,6 +964,71 @@ def game_d25(b):
               "unclick": "d25-unclick", "appear": "d25-appear"}
     records = [{"nums": nums} for nums in ([1, 2, 3, 4], [5, 6, 7, 8], [10, 11, 12, 13])]
     return data_game("D25", params, per_language(b, "d25", records))
+def c23_footprint(kind, colour):
+    """A footprint pointing left (the game turns it the way the animal walks)."""
+    c = Canvas(128, 84)
+    if kind == "bird":
+        for toe in ((0.12, 0.2), (0.06, 0.5), (0.12, 0.8)):
+            c.line([(0.62, 0.5), toe], colour, 9)
+        c.line([(0.62, 0.5), (0.92, 0.5)], colour, 9)
+    elif kind == "paw":
+        c.ellipse(0.45, 0.2, 0.9, 0.8, colour)
+        for cx, cy in ((0.3, 0.12), (0.18, 0.38), (0.18, 0.62), (0.3, 0.88)):
+            c.ellipse(cx - 0.09, cy - 0.12, cx + 0.09, cy + 0.12, colour)
+    else:
+        for cx in (0.3, 0.7):
+            c.ellipse(cx - 0.12, 0.32, cx + 0.12, 0.68, colour)
+    return c.done()
+
+
+def c23_tile(fill, edge):
+    """A stretch of path without a rim, so that tiles laid one after the other join into one band; a few
+    pebbles give it grain."""
+    c = Canvas(192, 128)
+    c.rounded(0.0, 0.0, 1.0, 1.0, 6, fill)
+    for cx, cy, r in ((0.2, 0.3, 0.035), (0.72, 0.22, 0.03), (0.45, 0.72, 0.04), (0.85, 0.7, 0.03)):
+        c.ellipse(cx - r, cy - r * 1.5, cx + r, cy + r * 1.5, shade(edge, 1.1))
+    return c.done()
+
+
+def c23_winner(animal, margin):
+    """The animal with a crown: the picture of an animal that has reached its goal."""
+    image = emoji(animal, 256, margin)
+    crown = emoji("\U0001F451", 96, 0)
+    image.alpha_composite(crown, (80, max(0, round(256 * margin) - 40)))
+    return image
+
+
+@game("C23")
+def game_c23(b):
+    # name, goal, animal, picture margin (the bee is drawn at full size, the others at 0.6), food, goal picture,
+    # backdrop, path, footprint
+    themes = (("Bird", "Goal Bird", "\U0001F426", 0.04, "\U0001F41B", "\U0001FAB9",
+               ((150, 205, 255), (225, 242, 255), (150, 205, 120)), ((240, 215, 160), (200, 160, 100)), "bird"),
+              ("Panda", "Goal Panda", "\U0001F43C", 0.04, "\U0001F38B", "\U0001F3E1",
+               ((190, 235, 200), (235, 250, 235), (110, 180, 100)), ((190, 225, 150), (120, 165, 90)), "paw"),
+              ("Bee", "Goal Bee", "\U0001F41D", 0.24, "\U0001F338", "\U0001F36F",
+               ((255, 225, 170), (255, 245, 225), (160, 200, 90)), ((255, 225, 120), (215, 165, 50)), "dots"))
+    entries = []
+    for n, (name, goal, animal, margin, food, home, sky, (fill, edge), foot) in enumerate(themes):
+        key = "c23-" + name.lower()
+        b.image(key + "-animal", emoji(animal, 256, margin))
+        b.image(key + "-win", c23_winner(animal, margin))
+        b.image(key + "-food", emoji(food, 128))
+        b.image(key + "-goal", emoji(home, 256))
+        b.image(key + "-bg", scene(*sky))
+        b.image(key + "-path", c23_tile(fill, edge))
+        b.image(key + "-start", ring(shade(edge, 0.8), 256, 0.1))
+        b.image(key + "-foot", c23_footprint(foot, shade(edge, 0.55) + (200,)))
+        b.audio(key + "-appear", tone_wav([(620 + 80 * n, 0.08), (880 + 80 * n, 0.14)]))
+        entries.append({"name": name, "goalName": goal, "character": key + "-animal", "charWin": key + "-win",
+                        "food": key + "-food", "goal": key + "-goal", "bg": key + "-bg", "foot": key + "-foot",
+                        "imgWayPath": key + "-path", "oStart": key + "-start", "amXuatHien": key + "-appear"})
+    b.image("c23-goal-pad", ring((255, 255, 255, 210), 256, 0.16))
+    b.audio("c23-step", tone_wav([(240, 0.05)], 0.25))
+    params = {"themes": entries, "goalPad": "c23-goal-pad", "footstep": "c23-step"}
+    records = [{"hardType": t} for t in ("easy", "medium", "hard", "normal")]
+    return data_game("C23", params, per_language(b, "c23", records))
 
 
 def game_bundles(only=None):
@@ -1005,6 +1070,7 @@ def lesson_sets():
     games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
     games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
     games += [("D24", 1), ("D24", 2), ("D24", 3), ("D25", 1), ("D25", 2), ("D25", 3)]
+    games += [("C23", 1), ("C23", 2), ("C23", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1097,6 +1163,7 @@ def library_categories():
               ("B56", "Find the colour", "Tìm màu", True, "\U0001F3A8")]
     games += [("D24", "Number path", "Đường đi số", False, "\U0001F427"),
               ("D25", "Number sequence path", "Đường đi dãy số", False, "\U0001F522")]
+    games += [("C23", "Path maze", "Mê cung đường đi", False, "\U0001F43E")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
