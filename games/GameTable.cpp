@@ -14,6 +14,9 @@
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 // observation
+#include "games/observation/b57/B57Template.h"
+#include "games/observation/b57/B63Template.h"
+#include "games/observation/b57/PictureChoiceLevel.h"
 #include "games/observation/b59/B59Level.h"
 #include "games/observation/b59/B59Template.h"
 #include "games/observation/b60/B60Level.h"
@@ -45,6 +48,8 @@ const std::vector<GameRow>& gameTable() {
         row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
         // observation
+        row<B57Level>(GAME_TYPE::B57, "games/observation/b57", buildB57Template),
+        row<B63Level>(GAME_TYPE::B63, "games/observation/b57", buildB63Template),
         row<B59Level>(GAME_TYPE::B59, "games/observation/b59", buildB59Template),
         row<B60Level>(GAME_TYPE::B60, "games/observation/b60", buildB60Template),
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),

@@ -710,6 +710,32 @@ def game_b61(b):
     return data_game("B61", params, per_language(b, "b61", records))
 
 
+@game("B57")
+def game_b57(b):
+    b.image("b57-board", card((255, 250, 235), (240, 170, 60)))
+    b.image("b57-frame", card((255, 255, 255), (90, 140, 220)))
+    b.image("b57-correct", card((215, 255, 215), (40, 170, 60)))
+    params = {"backgrounds": backdrops(b, "b57", (((190, 225, 255), (235, 248, 255), (130, 200, 120)),
+                                                  ((255, 225, 190), (255, 246, 230), (160, 205, 115)))),
+              "boardFrame": "b57-board", "answerFrame": "b57-frame", "correct": "b57-correct",
+              "appearSounds": appear_sounds(b, "b57")}
+    quads = (("cat", "fish", "car", "star"), ("tree", "apple", "boat", "ball"), ("dog", "ball", "sun", "grape"))
+    records = [{"NamePhoto": p, "NameTrue": t, "NameFalse1": f1, "NameFalse2": f2} for p, t, f1, f2 in quads]
+    return data_game("B57", params, per_language(b, "b57", records))
+
+
+@game("B63")
+def game_b63(b):
+    b.audio("b63-pick", tone_wav([(880, 0.08), (1175, 0.1)]))
+    params = {"backgrounds": backdrops(b, "b63", (((210, 235, 255), (240, 250, 255), (140, 205, 130)),
+                                                  ((240, 225, 255), (250, 244, 255), (150, 200, 140)))),
+              "appearSounds": appear_sounds(b, "b63"), "pick": "b63-pick"}
+    levels = (("apple", ["banana", "orange"]), ("cat", ["dog", "bird", "cow"]),
+              ("star", ["sun", "flower", "tree", "house"]))
+    records = [{"PhotoTrue": t, "PhotoFalse": f} for t, f in levels]
+    return data_game("B63", params, per_language(b, "b63", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -747,6 +773,7 @@ def lesson_sets():
              ("A1", 2), ("A1Z", 2), ("B59", 2), ("B60", 2), ("B61", 2), ("B70", 2), ("A1", 3), ("A1Z", 3),
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
     games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
+    games += [("B57", 1), ("B63", 1), ("B57", 2), ("B63", 2), ("B57", 3), ("B63", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -831,6 +858,8 @@ def library_categories():
              ("A1Z", "Picture cards", "Thẻ hình", True, "\U0001F5BC"),
              ("A6", "Pairs", "Tìm cặp", False, "\U0001F46F"),
              ("A6Z", "Picture pairs", "Cặp hình", True, "\U0001F3B4"),
+             ("B57", "What goes with it", "Cái gì đi cùng", False, "\U0001F517"),
+             ("B63", "Find the twins", "Tìm hình giống nhau", True, "\U0001F46D"),
              ("B59", "Circle the picture", "Khoanh tròn hình", False, "\u2B55"),
              ("B60", "Spot the picture", "Tìm hình", True, "\U0001F50D"),
              ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "\U0001F333"),
