@@ -11,6 +11,8 @@
 // memory
 #include "games/memory/a1/A1Level.h"
 #include "games/memory/a1/A1Template.h"
+#include "games/memory/a14/A14Level.h"
+#include "games/memory/a14/A14Template.h"
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 // observation
@@ -47,6 +49,7 @@ const std::vector<GameRow>& gameTable() {
         row<A1ZLevel>(GAME_TYPE::A1Z, "games/memory/a1", buildA1ZTemplate),
         row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
+        row<A14Level>(GAME_TYPE::A14, "games/memory/a14", buildA14Template),
         // observation
         row<B57Level>(GAME_TYPE::B57, "games/observation/b57", buildB57Template),
         row<B63Level>(GAME_TYPE::B63, "games/observation/b57", buildB63Template),

@@ -13,6 +13,7 @@
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
 #include "games/memory/a1/CardMemoryController.h"
+#include "games/memory/a14/A14GameController.h"
 #include "games/memory/a6/PairMemoryController.h"
 #include "games/observation/b57/B57Controller.h"
 #include "games/observation/b57/B57OnClick.h"
@@ -117,6 +118,19 @@ void fitTheRightPiece(LessonHarness& h, Lang) {
                           board->transform().position() + engine::Vec3{0, kOffCentre, 0});
 }
 
+// Long enough for the chest scene of a shipped chest level (four lid frames) and the frames' coming on.
+constexpr double kChestSceneSeconds = 3.65 + 0.07 * 3 + 0.5;
+
+// Tap the frame holding what went into the chest.
+void tapTheChestFrame(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<A14GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kChestSceneSeconds);
+    ASSERT_EQ(game->khungAnswers.size(), 2u);
+    ASSERT_TRUE(game->khungAnswers[0]->activeSelf());
+    engine::testing::tap(h.world(), game->khungAnswers[0].get());
+}
+
 // Tap the picture that goes with the board, then hear its word.
 void tapWhatGoesWithIt(LessonHarness& h, Lang lang) {
     auto* game = h.currentGame()->getComponent<B57Controller>();
@@ -160,6 +174,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::A1Z, findEveryPicture},
         {GAME_TYPE::A6, pairEveryPicture},
         {GAME_TYPE::A6Z, pairEveryPicture},
+        {GAME_TYPE::A14, tapTheChestFrame},
         {GAME_TYPE::B57, tapWhatGoesWithIt},
         {GAME_TYPE::B63, pickTheTwins},
         {GAME_TYPE::B59, [](LessonHarness& h, Lang) { tapTheRightAnswer<B59Answer, B59GameController>(h); }},

@@ -736,6 +736,45 @@ def game_b63(b):
     return data_game("B63", params, per_language(b, "b63", records))
 
 
+def chest_pictures(b):
+    """The chest's body and its lid's frames, closed first."""
+    wood, dark, gold = (175, 110, 50), (115, 70, 30), (245, 200, 60)
+    body = Canvas(256, 176)
+    body.rounded(0.02, 0.0, 0.98, 0.98, 18, dark)
+    body.rounded(0.06, 0.04, 0.94, 0.92, 14, wood)
+    body.box(0.44, 0.0, 0.56, 0.98)
+    body.rounded(0.44, 0.0, 0.56, 0.98, 4, gold)
+    body.rounded(0.42, 0.1, 0.58, 0.36, 6, (200, 150, 40))
+    b.image("a14-chest", body.done())
+    lids = []
+    for k in range(4):
+        lid = Canvas(256, 90)
+        bottom = 1.0 - 0.22 * k
+        top = bottom - (0.55 - 0.1 * k)
+        lid.rounded(0.02, top, 0.98, bottom, 16, dark)
+        lid.rounded(0.06, top + 0.06, 0.94, bottom - 0.06, 12, wood)
+        lid.rounded(0.44, top, 0.56, bottom, 4, gold)
+        name = "a14-lid-%d" % (k + 1)
+        b.image(name, lid.done())
+        lids.append(name)
+    return lids
+
+
+@game("A14")
+def game_a14(b):
+    lids = chest_pictures(b)
+    b.image("a14-frame", card((255, 255, 255), (120, 120, 140)))
+    b.audio("a14-fly-in", tone_wav([(520, 0.08), (700, 0.08), (940, 0.15)]))
+    b.audio("a14-slide-out", tone_wav([(400, 0.06), (480, 0.06), (560, 0.1)]))
+    params = {"background": backdrops(b, "a14", (((255, 230, 190), (255, 248, 232), (190, 170, 120)),))[0],
+              "chest": "a14-chest", "lids": lids, "frame": "a14-frame", "flyIn": "a14-fly-in",
+              "slideOut": "a14-slide-out"}
+    levels = ((("apple", "cat"), ("apple", "dog")), (("star", "ball", "fish"), ("star", "car", "fish")),
+              (("sun", "tree", "duck"), ("house", "tree", "cow")))
+    records = [{"answerNameKeys": list(r), "wrongAnswerNameKeys": list(w)} for r, w in levels]
+    return data_game("A14", params, per_language(b, "a14", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -774,6 +813,7 @@ def lesson_sets():
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
     games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
     games += [("B57", 1), ("B63", 1), ("B57", 2), ("B63", 2), ("B57", 3), ("B63", 3)]
+    games += [("A14", 1), ("A14", 2), ("A14", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -858,6 +898,7 @@ def library_categories():
              ("A1Z", "Picture cards", "Thẻ hình", True, "\U0001F5BC"),
              ("A6", "Pairs", "Tìm cặp", False, "\U0001F46F"),
              ("A6Z", "Picture pairs", "Cặp hình", True, "\U0001F3B4"),
+             ("A14", "Chest memory", "Nhớ hình trong rương", False, "\U0001F4E6"),
              ("B57", "What goes with it", "Cái gì đi cùng", False, "\U0001F517"),
              ("B63", "Find the twins", "Tìm hình giống nhau", True, "\U0001F46D"),
              ("B59", "Circle the picture", "Khoanh tròn hình", False, "\u2B55"),
