@@ -11,6 +11,8 @@
 // memory
 #include "games/memory/a1/A1Level.h"
 #include "games/memory/a1/A1Template.h"
+#include "games/memory/a14/A14Level.h"
+#include "games/memory/a14/A14Template.h"
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 // observation
@@ -18,6 +20,9 @@
 #include "games/observation/b55/B55Template.h"
 #include "games/observation/b56/B56GameLevel.h"
 #include "games/observation/b56/B56Template.h"
+#include "games/observation/b57/B57Template.h"
+#include "games/observation/b57/B63Template.h"
+#include "games/observation/b57/PictureChoiceLevel.h"
 #include "games/observation/b59/B59Level.h"
 #include "games/observation/b59/B59Template.h"
 #include "games/observation/b60/B60Level.h"
@@ -54,9 +59,12 @@ const std::vector<GameRow>& gameTable() {
         row<A1ZLevel>(GAME_TYPE::A1Z, "games/memory/a1", buildA1ZTemplate),
         row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
+        row<A14Level>(GAME_TYPE::A14, "games/memory/a14", buildA14Template),
         // observation
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
         row<B56GameLevel>(GAME_TYPE::B56, "games/observation/b56", buildB56Template),
+        row<B57Level>(GAME_TYPE::B57, "games/observation/b57", buildB57Template),
+        row<B63Level>(GAME_TYPE::B63, "games/observation/b57", buildB63Template),
         row<B59Level>(GAME_TYPE::B59, "games/observation/b59", buildB59Template),
         row<B60Level>(GAME_TYPE::B60, "games/observation/b60", buildB60Template),
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),

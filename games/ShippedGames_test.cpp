@@ -20,9 +20,14 @@
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
 #include "games/memory/a1/CardMemoryController.h"
+#include "games/memory/a14/A14GameController.h"
 #include "games/memory/a6/PairMemoryController.h"
 #include "games/observation/b55/B55Controller.h"
 #include "games/observation/b56/B56GameColtroller.h"
+#include "games/observation/b57/B57Controller.h"
+#include "games/observation/b57/B57OnClick.h"
+#include "games/observation/b57/B63Controller.h"
+#include "games/observation/b57/B63OnClick.h"
 #include "games/observation/b59/B59Answer.h"
 #include "games/observation/b59/B59GameController.h"
 #include "games/observation/b60/B60Answer.h"
@@ -237,6 +242,52 @@ void walkToTheGoal(LessonHarness& h, Lang) {
     EXPECT_EQ(h.soundCount(LessonHarness::kIncorrectSound), 0) << "the walk stayed on the path";
 }
 
+// Long enough for the chest scene of a shipped chest level (four lid frames) and the frames' coming on.
+constexpr double kChestSceneSeconds = 3.65 + 0.07 * 3 + 0.5;
+
+// Tap the frame holding what went into the chest.
+void tapTheChestFrame(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<A14GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kChestSceneSeconds);
+    ASSERT_EQ(game->khungAnswers.size(), 2u);
+    ASSERT_TRUE(game->khungAnswers[0]->activeSelf());
+    engine::testing::tap(h.world(), game->khungAnswers[0].get());
+}
+
+// Tap the picture that goes with the board, then hear its word.
+void tapWhatGoesWithIt(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<B57Controller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kAppearSeconds);
+    for (auto& answer : game->Answers)
+        if (answer && answer->getComponent<B57OnClick>()->isRight) {
+            engine::testing::tap(h.world(), answer.get());
+            ASSERT_TRUE(h.runUntilDone(0, 10));
+            EXPECT_EQ(h.soundCount(word("fish", lang)), 1) << "the right picture's word";
+            return;
+        }
+    ADD_FAILURE() << "no right answer";
+}
+
+// Long enough for the six places of the twins game to pop in and open.
+constexpr double kTwinsPopInSeconds = 6 * 0.55 + 1.0 + 0.1;
+
+// Pick the two twins.
+void pickTheTwins(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B63Controller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kTwinsPopInSeconds);
+    int picked = 0;
+    for (auto& answer : game->Answers)
+        if (answer && answer->activeSelf() && answer->getComponent<B63OnClick>()->isTwin) {
+            engine::testing::tap(h.world(), answer.get());
+            h.advance(2 * kFrame);
+            ++picked;
+        }
+    EXPECT_EQ(picked, 2);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -247,6 +298,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::A1Z, findEveryPicture},
         {GAME_TYPE::A6, pairEveryPicture},
         {GAME_TYPE::A6Z, pairEveryPicture},
+        {GAME_TYPE::A14, tapTheChestFrame},
+        {GAME_TYPE::B57, tapWhatGoesWithIt},
+        {GAME_TYPE::B63, pickTheTwins},
         {GAME_TYPE::B59, [](LessonHarness& h, Lang) { tapTheRightAnswer<B59Answer, B59GameController>(h); }},
         {GAME_TYPE::B60,
          [](LessonHarness& h, Lang lang) {

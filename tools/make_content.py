@@ -1029,6 +1029,69 @@ def game_c23(b):
     params = {"themes": entries, "goalPad": "c23-goal-pad", "footstep": "c23-step"}
     records = [{"hardType": t} for t in ("easy", "medium", "hard", "normal")]
     return data_game("C23", params, per_language(b, "c23", records))
+@game("B57")
+def game_b57(b):
+    b.image("b57-board", card((255, 250, 235), (240, 170, 60)))
+    b.image("b57-frame", card((255, 255, 255), (90, 140, 220)))
+    b.image("b57-correct", card((215, 255, 215), (40, 170, 60)))
+    params = {"backgrounds": backdrops(b, "b57", (((190, 225, 255), (235, 248, 255), (130, 200, 120)),
+                                                  ((255, 225, 190), (255, 246, 230), (160, 205, 115)))),
+              "boardFrame": "b57-board", "answerFrame": "b57-frame", "correct": "b57-correct",
+              "appearSounds": appear_sounds(b, "b57")}
+    quads = (("cat", "fish", "car", "star"), ("tree", "apple", "boat", "ball"), ("dog", "ball", "sun", "grape"))
+    records = [{"NamePhoto": p, "NameTrue": t, "NameFalse1": f1, "NameFalse2": f2} for p, t, f1, f2 in quads]
+    return data_game("B57", params, per_language(b, "b57", records))
+
+
+@game("B63")
+def game_b63(b):
+    b.audio("b63-pick", tone_wav([(880, 0.08), (1175, 0.1)]))
+    params = {"backgrounds": backdrops(b, "b63", (((210, 235, 255), (240, 250, 255), (140, 205, 130)),
+                                                  ((240, 225, 255), (250, 244, 255), (150, 200, 140)))),
+              "appearSounds": appear_sounds(b, "b63"), "pick": "b63-pick"}
+    levels = (("apple", ["banana", "orange"]), ("cat", ["dog", "bird", "cow"]),
+              ("star", ["sun", "flower", "tree", "house"]))
+    records = [{"PhotoTrue": t, "PhotoFalse": f} for t, f in levels]
+    return data_game("B63", params, per_language(b, "b63", records))
+
+
+def chest_pictures(b):
+    """The chest's body and its lid's frames, closed first."""
+    wood, dark, gold = (175, 110, 50), (115, 70, 30), (245, 200, 60)
+    body = Canvas(256, 176)
+    body.rounded(0.02, 0.0, 0.98, 0.98, 18, dark)
+    body.rounded(0.06, 0.04, 0.94, 0.92, 14, wood)
+    body.box(0.44, 0.0, 0.56, 0.98)
+    body.rounded(0.44, 0.0, 0.56, 0.98, 4, gold)
+    body.rounded(0.42, 0.1, 0.58, 0.36, 6, (200, 150, 40))
+    b.image("a14-chest", body.done())
+    lids = []
+    for k in range(4):
+        lid = Canvas(256, 90)
+        bottom = 1.0 - 0.22 * k
+        top = bottom - (0.55 - 0.1 * k)
+        lid.rounded(0.02, top, 0.98, bottom, 16, dark)
+        lid.rounded(0.06, top + 0.06, 0.94, bottom - 0.06, 12, wood)
+        lid.rounded(0.44, top, 0.56, bottom, 4, gold)
+        name = "a14-lid-%d" % (k + 1)
+        b.image(name, lid.done())
+        lids.append(name)
+    return lids
+
+
+@game("A14")
+def game_a14(b):
+    lids = chest_pictures(b)
+    b.image("a14-frame", card((255, 255, 255), (120, 120, 140)))
+    b.audio("a14-fly-in", tone_wav([(520, 0.08), (700, 0.08), (940, 0.15)]))
+    b.audio("a14-slide-out", tone_wav([(400, 0.06), (480, 0.06), (560, 0.1)]))
+    params = {"background": backdrops(b, "a14", (((255, 230, 190), (255, 248, 232), (190, 170, 120)),))[0],
+              "chest": "a14-chest", "lids": lids, "frame": "a14-frame", "flyIn": "a14-fly-in",
+              "slideOut": "a14-slide-out"}
+    levels = ((("apple", "cat"), ("apple", "dog")), (("star", "ball", "fish"), ("star", "car", "fish")),
+              (("sun", "tree", "duck"), ("house", "tree", "cow")))
+    records = [{"answerNameKeys": list(r), "wrongAnswerNameKeys": list(w)} for r, w in levels]
+    return data_game("A14", params, per_language(b, "a14", records))
 
 
 def game_bundles(only=None):
@@ -1071,6 +1134,8 @@ def lesson_sets():
     games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
     games += [("D24", 1), ("D24", 2), ("D24", 3), ("D25", 1), ("D25", 2), ("D25", 3)]
     games += [("C23", 1), ("C23", 2), ("C23", 3)]
+    games += [("B57", 1), ("B63", 1), ("B57", 2), ("B63", 2), ("B57", 3), ("B63", 3)]
+    games += [("A14", 1), ("A14", 2), ("A14", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1155,6 +1220,9 @@ def library_categories():
              ("A1Z", "Picture cards", "Thẻ hình", True, "\U0001F5BC"),
              ("A6", "Pairs", "Tìm cặp", False, "\U0001F46F"),
              ("A6Z", "Picture pairs", "Cặp hình", True, "\U0001F3B4"),
+             ("A14", "Chest memory", "Nhớ hình trong rương", False, "\U0001F4E6"),
+             ("B57", "What goes with it", "Cái gì đi cùng", False, "\U0001F517"),
+             ("B63", "Find the twins", "Tìm hình giống nhau", True, "\U0001F46D"),
              ("B59", "Circle the picture", "Khoanh tròn hình", False, "\u2B55"),
              ("B60", "Spot the picture", "Tìm hình", True, "\U0001F50D"),
              ("B61", "Who hides in the bush", "Ai trốn trong bụi cây", True, "\U0001F333"),
