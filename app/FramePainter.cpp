@@ -11,10 +11,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/lesson/screenSizeController.h"
 
 namespace app {
 
 namespace {
+
+// Whether the game scene hides its teacher-video panel (the intro game plays without it).
+bool videoPanelHidden(const engine::World& world) {
+    const auto* layout = world.findObjectOfType<kibo::screenSizeController>();
+    return layout && layout->vidField && !layout->vidField->activeInHierarchy();
+}
 
 // The part two rects share (empty when they do not meet).
 engine::Rect intersection(engine::Rect a, engine::Rect b) {
@@ -127,7 +134,7 @@ void FramePainter::paint(engine::World& world, const Viewport& viewport, double 
     paintWorld(world);
     paintUi(world);
     paintUiSkeletons(world);
-    paintVideoFallback(world);
+    if (!videoPanelHidden(world)) paintVideoFallback(world);
     painter_.setClip(std::nullopt);
 }
 
