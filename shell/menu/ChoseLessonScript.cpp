@@ -61,6 +61,12 @@ void ChoseLessonScript::Show() {
 }
 
 void ChoseLessonScript::Hide() {
+    // Leaving the map (the back key during the hand-over) cancels the lesson it was about to start.
+    if (handingOver_) {
+        handingOver_ = false;
+        ++handOverSerial_;
+        if (engine::GameObject* blocker = preventScroll.get()) blocker->setActive(false);
+    }
     setFirstChild(false);
     setMenuBar(false);
 }
@@ -226,12 +232,13 @@ void ChoseLessonScript::SelectAPointMove(ChoseLessonPoint* point, int index, boo
         engine::tween::moveX(ship, point->transform().position().x, kShipMoveSeconds);
     if (isPlaying) {
         handingOver_ = true;
-        startRoutine(PlayAfterWait(index));
+        startRoutine(PlayAfterWait(index, ++handOverSerial_));
     }
 }
 
-engine::Routine ChoseLessonScript::PlayAfterWait(int index) {
+engine::Routine ChoseLessonScript::PlayAfterWait(int index, int serial) {
     co_await engine::wait(kPlayDelaySeconds);
+    if (serial != handOverSerial_) co_return; // the map was left meanwhile
     if (homeScript* home = homeScr.get()) home->PlayGame(index);
 }
 
