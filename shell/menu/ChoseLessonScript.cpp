@@ -135,6 +135,14 @@ void ChoseLessonScript::Setup(const KiboLessonInfo& lesson) {
     if (engine::GameObject* c = content.get())
         engine::ui::RectTransform::of(*c).setWidth(kSegmentSpacing * static_cast<float>(segments));
     engine::ui::RectTransform::of(*copy).applyTree();
+    // The points' stars stand in front of the ship, which may stop on a starred point: they move, keeping
+    // their places, to a layer drawn after it.
+    if (engine::GameObject* holder = progress.get()) {
+        engine::GameObject* stars = engine::ui::createUiChild(*holder, "Stars");
+        for (const auto& point : lessonPoint)
+            if (point && point->starReward) point->starReward->setParent(stars, true);
+        engine::ui::RectTransform::of(*copy).applyTree();
+    }
 
     for (int k = 0; k < static_cast<int>(lessonPoint.size()); ++k) {
         ChoseLessonPoint* point = lessonPoint[k].get();
