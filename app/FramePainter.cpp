@@ -12,15 +12,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/lesson/screenSizeController.h"
+#include "framework/video/CongratScript.h"
 
 namespace app {
 
 namespace {
 
-// Whether the game scene hides its teacher-video panel (the intro game plays without it).
+// Whether the game scene hides its teacher-video panel (the intro game plays without it), or the
+// congratulation covers it.
 bool videoPanelHidden(const engine::World& world) {
     const auto* layout = world.findObjectOfType<kibo::screenSizeController>();
-    return layout && layout->vidField && !layout->vidField->activeInHierarchy();
+    if (layout && layout->vidField && !layout->vidField->activeInHierarchy()) return true;
+    const auto* congrat = world.findObjectOfType<kibo::CongratScript>();
+    return congrat && congrat->goCongrats && congrat->goCongrats->activeInHierarchy();
 }
 
 // The part two rects share (empty when they do not meet).
