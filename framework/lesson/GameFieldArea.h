@@ -1,5 +1,6 @@
-// Where a game may put what the child touches: the game area of the game scene's layout (screenSizeController's
-// gameField) seen through the main camera, and the back button over its corner, both in world x and y.
+// Where a game may put what the child touches: the game area of the game scene's layout
+// (screenSizeController's gameField) seen through the main camera, and the back button over its corner, both
+// in world x and y.
 #pragma once
 
 #include <array>
@@ -27,8 +28,8 @@ struct GameFieldArea {
 // The area of the loaded game scene; none outside it (a game built alone, as in the game harness).
 std::optional<GameFieldArea> gameFieldArea(const engine::World& world);
 
-// Scale and shift that fit a box of world units into whichever of `area`'s clear parts gives it the most room,
-// centred there, never growing it: world point p of the box goes to p * scale + shift.
+// Scale and shift that fit a box of world units into whichever of `area`'s clear parts gives it the most
+// room, centred there, never growing it: world point p of the box goes to p * scale + shift.
 struct BoxFit {
     float scale = 1;
     engine::Vec2 shift{0, 0};
