@@ -11,10 +11,28 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/lesson/screenSizeController.h"
+#include "framework/video/CongratScript.h"
 
 namespace app {
 
 namespace {
+
+// Whether the game scene hides its teacher-video panel (the intro game plays without it), or the
+// congratulation covers it.
+bool videoPanelHidden(const engine::World& world) {
+    const auto* layout = world.findObjectOfType<kibo::screenSizeController>();
+    if (layout && layout->vidField && !layout->vidField->activeInHierarchy()) return true;
+    const auto* congrat = world.findObjectOfType<kibo::CongratScript>();
+    return congrat && congrat->goCongrats && congrat->goCongrats->activeInHierarchy();
+}
+
+// The part two rects share (empty when they do not meet).
+engine::Rect intersection(engine::Rect a, engine::Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 // Background of the logical screen where nothing is drawn.
 constexpr engine::Color kBackground = engine::Color::rgba8(32, 36, 48);
@@ -120,7 +138,7 @@ void FramePainter::paint(engine::World& world, const Viewport& viewport, double 
     paintWorld(world);
     paintUi(world);
     paintUiSkeletons(world);
-    paintVideoFallback(world);
+    if (!videoPanelHidden(world)) paintVideoFallback(world);
     painter_.setClip(std::nullopt);
 }
 
@@ -203,8 +221,19 @@ void FramePainter::paintWorld(engine::World& world) {
     const std::vector<engine::DrawItem> items = engine::buildDrawList(world);
     for (const engine::DrawItem& item : items) {
         if (item.kind == engine::DrawKind::Mask) continue;
+        // A world-space canvas's element inside RectMasks: its clip, in the picture's pixels.
+        std::optional<engine::Rect> own;
+        if (item.clip) {
+            const engine::Rect& c = *item.clip;
+            const engine::Vec2 lo = view_.toLogical({c.x, c.y, 0});
+            const engine::Vec2 hi = view_.toLogical({c.x + c.width, c.y + c.height, 0});
+            own = engine::Rect{lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
+            if (own->width <= 0 || own->height <= 0) continue;
+        }
         if (item.maskInteraction != engine::MaskInteraction::VisibleInsideMask) {
+            painter_.setClip(own);
             paintWorldItem(item);
+            painter_.setClip(std::nullopt);
             continue;
         }
         // Shown only inside its masks: clip to each axis-aligned one; other masks are not honoured.
@@ -214,15 +243,16 @@ void FramePainter::paintWorld(engine::World& world) {
             const Quad q = view_.quadOf(mask);
             engine::Rect r;
             if (isAxisAligned(q, &r)) {
-                painter_.setClip(r);
+                painter_.setClip(own ? intersection(r, *own) : r);
                 paintWorldItem(item);
                 clipped = true;
             } else {
                 unclipped = true;
             }
         }
-        painter_.setClip(std::nullopt);
+        painter_.setClip(own);
         if (unclipped && !clipped) paintWorldItem(item);
+        painter_.setClip(std::nullopt);
     }
 }
 

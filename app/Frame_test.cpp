@@ -26,6 +26,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/LocalVideoPlayer.h"
+#include "engine/video/VideoClip.h"
+#include "framework/lesson/screenSizeController.h"
 
 namespace app {
 namespace {
@@ -134,6 +137,44 @@ TEST_F(OffscreenTest, SpritesInsideMasksAreClippedToTheMaskBox) {
     EXPECT_EQ(pixel(640 + 30, 360 - 30), kRed);
     EXPECT_NE(pixel(640 + 45, 360), kRed);
     EXPECT_NE(pixel(640, 360 + 100), kRed);
+}
+
+TEST_F(OffscreenTest, WorldCanvasMasksClipTheirPictures) {
+    open(1280, 720);
+    // A one-unit window at the centre over a 4 x 4 red picture: only the window shows red.
+    engine::GameObject* window = engine::ui::createWorldCanvas(world, nullptr, "khung", {1, 1});
+    window->addComponent<engine::ui::RectMask>();
+    engine::GameObject* img = engine::ui::createUiChild(*window, "img");
+    engine::ui::RectTransform::of(*img).setSizeDelta({4, 4});
+    img->addComponent<engine::ui::Image>()->setColor(engine::Color{1, 0, 0, 1});
+    paint();
+    EXPECT_EQ(pixel(640, 360), kRed);
+    EXPECT_EQ(pixel(640 + 30, 360 - 30), kRed);
+    EXPECT_NE(pixel(640 + 45, 360), kRed);
+    EXPECT_NE(pixel(640, 360 + 100), kRed);
+}
+
+TEST_F(OffscreenTest, TheVideoPanelStaysAwayWhileTheGameSceneHidesIt) {
+    open(1280, 720);
+    spriteAt({0, 0, 0}, stripes({kRed}), {20, 12, 1});
+    engine::GameObject* player = world.createObject("Teacher");
+    auto* video = player->addComponent<engine::LocalVideoPlayer>();
+    video->setSource(engine::VideoSource::Clip);
+    video->setClip(engine::makeVideoClip("teacher_idle", 8));
+    video->setLoop(true);
+    video->play();
+    engine::GameObject* layout = engine::ui::createCanvas(world, "GameLayout");
+    auto* sizes = layout->addComponent<kibo::screenSizeController>();
+    sizes->setEnabled(false); // no layout to pick here
+    engine::GameObject* panel = engine::ui::createUiChild(*layout, "VideoPanel");
+    sizes->vidField = panel;
+    // The fallback panel sits in the top-right corner.
+    const int x = 1280 - 100, y = 100;
+    paint();
+    EXPECT_NE(pixel(x, y), kRed) << "the panel shows while the video panel is there";
+    panel->setActive(false);
+    paint();
+    EXPECT_EQ(pixel(x, y), kRed) << "the game hid the video panel";
 }
 
 TEST_F(OffscreenTest, UiDrawsOverTheWorldAndScrollViewsClip) {

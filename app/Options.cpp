@@ -45,6 +45,8 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
             flag(r.options.help);
         } else if (name == "--list-scenes") {
             flag(r.options.listScenes);
+        } else if (name == "--list-games") {
+            flag(r.options.listGames);
         } else if (name == "--fullscreen") {
             flag(r.options.fullscreen);
         } else if (name == "--print-scene") {
@@ -100,6 +102,7 @@ std::string usageText() {
            "  --print-scene       print each scene, menu screen and lesson game as it starts\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --list-scenes       print the scene names and exit\n"
+           "  --list-games        print the codes of the games built in and exit\n"
            "Without a display, run headless with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.\n";
 }
 

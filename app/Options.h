@@ -31,6 +31,7 @@ struct Options {
     bool printScene = false;
     bool fullscreen = false;
     bool listScenes = false;
+    bool listGames = false;
     bool help = false;
 };
 

@@ -66,6 +66,10 @@ protected:
     void tapUi(const char* name) {
         engine::GameObject* obj = world.find(name);
         ASSERT_NE(obj, nullptr) << name;
+        // As a finger: once the menu screen showing has settled in.
+        if (const auto* vm = world.findObjectOfType<kibo::ViewManager>())
+            while (!vm->takesPresses())
+                world.step();
         engine::testing::tapScreen(world, engine::ui::RectTransform::of(*obj).worldRect().center());
     }
 

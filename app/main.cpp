@@ -1,12 +1,14 @@
 // The desktop program's entry point: parse the command line and run.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/App.h"
 #include "app/Scenes.h"
 #include "engine/platform/AppControl.h"
+#include "games/GameTable.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
     if (parsed.options.listScenes) {
         for (const auto& name : app::sceneNames())
             std::printf("%s\n", name.c_str());
+        return app::kExitOk;
+    }
+    if (parsed.options.listGames) {
+        for (const kibo::GameRow& row : kibo::gameTable())
+            std::printf("%s\n", std::string(kibo::gameTypeName(row.code)).c_str());
         return app::kExitOk;
     }
     std::error_code ec;

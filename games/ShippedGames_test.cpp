@@ -47,7 +47,7 @@ constexpr double kDealAndPreviewSeconds = 0.5 + 0.3 * 20 + 3.5;
 constexpr double kFoundSettleSeconds = 0.8 + 2 * kFrame;
 // Long enough for every answer of the shipped levels to come into view.
 constexpr double kAppearSeconds = 4.0;
-// A fitted piece lands this far from the board's centre.
+// A fitted piece lands this far from the hole's centre.
 constexpr float kOffCentre = 0.5f;
 
 // The word clip of a library key in the learning language.
@@ -116,15 +116,26 @@ void listenToTheIntro(LessonHarness& h, Lang) {
     EXPECT_TRUE(layout->vidField->activeSelf());
 }
 
-// Drag the right piece onto the board (a little off its centre, so the move is a drag on both axes).
+// World centre of a parent's active (or switched-off) children.
+engine::Vec3 centreOfChildren(const engine::GameObject& parent, bool active) {
+    engine::Vec3 sum{0, 0, 0};
+    int n = 0;
+    for (const auto& c : parent.children())
+        if (c->activeSelf() == active) sum += c->transform().position(), ++n;
+    return n ? sum * (1.0f / static_cast<float>(n)) : sum;
+}
+
+// Drag the right piece's cells onto the hole (a little off, so the move is a drag on both axes).
 void fitTheRightPiece(LessonHarness& h, Lang) {
     auto* game = h.currentGame()->getComponent<B70GameController>();
     ASSERT_NE(game, nullptr);
     h.advance(kAppearSeconds);
     const engine::GameObject* board = h.currentGame()->findChild("Board");
     ASSERT_NE(board, nullptr);
-    engine::testing::drag(h.world(), game->answers[0].get(),
-                          board->transform().position() + engine::Vec3{0, kOffCentre, 0});
+    engine::GameObject* piece = game->answers[0].get();
+    const engine::Vec3 shift = centreOfChildren(*board, false) - centreOfChildren(*piece, true);
+    engine::testing::drag(h.world(), piece,
+                          piece->transform().position() + shift + engine::Vec3{0, kOffCentre, 0});
 }
 
 // A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct DrawItem {
     MaskInteraction maskInteraction = MaskInteraction::None;
     // For items visible inside masks: indices (into the list) of the masks that clip them.
     std::vector<int> masks;
+    // Paint only inside this world-space rect (the RectMasks above a world-space canvas's element), when set.
+    std::optional<Rect> clip;
 
     // Lines and trails: points in world space and widths along them.
     std::vector<Vec3> points;

@@ -95,6 +95,7 @@ void Canvas::appendDrawItems(std::vector<DrawItem>& out) const {
         item.color = g.color();
         item.size = {r.width, r.height};
         item.pivot = rt.pivot();
+        item.clip = e.clip;
         if (auto* img = dynamic_cast<const Image*>(&g)) {
             item.sprite = img->sprite();
             item.drawMode =

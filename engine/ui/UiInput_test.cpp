@@ -151,6 +151,24 @@ TEST_F(UiInputTest, DrawListOrdersItemsBackToFrontWithScrollClips) {
     EXPECT_EQ(items[4].rect, (Rect{490, 330, 300, 60}));
 }
 
+TEST_F(UiInputTest, WorldCanvasMasksClipTheirElements) {
+    // A 1 x 1 window at (2, 1) masking a 3 x 3 picture: the picture is drawn only inside the window.
+    GameObject* wc = createWorldCanvas(world, nullptr, "khung", {1, 1});
+    wc->transform().setPosition({2, 1, 0});
+    wc->addComponent<RectMask>();
+    GameObject* img = createUiChild(*wc, "img");
+    RectTransform::of(*img).setSizeDelta({3, 3});
+    img->addComponent<Image>();
+    world.step();
+    auto items = buildDrawList(world);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_TRUE(items[0].clip.has_value());
+    EXPECT_EQ(*items[0].clip, (Rect{1.5f, 0.5f, 1, 1}));
+    EXPECT_EQ(items[0].size, (Vec2{3, 3}));
+    wc->getComponent<RectMask>()->setEnabled(false);
+    EXPECT_FALSE(buildDrawList(world)[0].clip.has_value());
+}
+
 TEST_F(UiInputTest, WorldCanvasesJoinTheWorldDrawList) {
     GameObject* wc = createWorldCanvas(world, nullptr, "khung", {4, 2});
     wc->getComponent<Canvas>()->setSortingOrder(3);

@@ -13,11 +13,15 @@ namespace {
 // Where the game stands in the phone layout (the tablet layout moves it to the origin).
 constexpr engine::Vec3 kPhonePosition{0, 0.5f, 0};
 // Sizes in world units and places in the game's local space.
-constexpr engine::Vec2 kBackgroundSize{16, 10};
+// The background covers the whole picture at either layout (the phone layout's camera looks 2.5 right of the
+// origin, the game 0.5 above it).
+constexpr engine::Vec2 kBackgroundSize{24, 12};
 constexpr engine::Vec2 kPictureSize{4, 4};
 constexpr engine::Vec3 kPicturePosition{0, 1, 0};
 constexpr engine::Vec3 kWordPosition{0, -2.4f, 0};
 constexpr float kWordFontSize = 10;
+// Dark ink: the backgrounds are pale.
+constexpr engine::Color kWordColor = engine::Color::rgba8(40, 44, 70);
 constexpr engine::Vec2 kRecordIconSize{0.8f, 0.8f};
 constexpr engine::Vec3 kRecordIconPosition{3, 3, 0};
 constexpr engine::Vec3 kFigurePosition{-4, -1.5f, 0};
@@ -35,6 +39,7 @@ engine::TextRenderer* wordDisplay(engine::GameObject* root, const char* name) {
     auto* t = obj->addComponent<engine::TextRenderer>();
     t->setFontSize(kWordFontSize);
     t->setAlignment(engine::TextAlign::Center);
+    t->setColor(kWordColor);
     t->setSortingOrder(kFrontOrder);
     obj->setActive(false);
     return t;

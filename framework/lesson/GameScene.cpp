@@ -30,7 +30,8 @@ namespace ui = engine::ui;
 
 // The scene's canvases: the layout behind the game's own controls.
 constexpr int kLayoutSortingOrder = 0;
-constexpr int kControlsSortingOrder = 10;
+// The back button stays over the congratulation, so the child can leave during it.
+constexpr int kControlsSortingOrder = CongratScript::kSortingOrder + 10;
 // Phone layout: the video panel keeps this width beside the game area.
 constexpr float kVideoPanelWidth = 360;
 constexpr float kVideoAspect = 16.0f / 9.0f;

@@ -186,7 +186,7 @@ TEST(LessonFlow, BackDuringALoadDropsTheLateGameAndChangesNoFlag) {
     r->isBackToLevelSelection = true;
     h.play(LessonHarness::lesson({Entry(GAME_TYPE::A1, 1, true)}));
     h.frames(5);
-    h.pressBack();
+    h.pressBackKey(); // the loading overlay keeps fingers off the button meanwhile
     EXPECT_TRUE(h.isLoaded(LessonHarness::kMenuScene));
     h.advance(5);
     EXPECT_TRUE(h.games().empty()) << "the late template creates no game";

@@ -179,6 +179,40 @@ void GameHarness::finishLibrary() {
     library_ = world_->createObject("LibraryManager")->addComponent<LibraryManager>(std::move(index));
 }
 
+namespace {
+// How many handles share each object's and component's life token in a template tree: a copy whose
+// references were all remapped adds none.
+struct TemplateHandle {
+    std::string what;
+    long count = 0;
+};
+
+void collectHandles(const engine::GameObject& obj, const std::string& path,
+                    std::vector<TemplateHandle>& out) {
+    out.push_back({path, obj.lifeToken().use_count()});
+    for (const auto& c : obj.components())
+        out.push_back({path + " (" + std::string(typeid(*c).name()) + ")", c->lifeToken().use_count()});
+    for (const auto& child : obj.children())
+        collectHandles(*child, path + "/" + child->name(), out);
+}
+
+std::vector<TemplateHandle> templateHandles(const engine::GameObject& root) {
+    std::vector<TemplateHandle> out;
+    collectHandles(root, root.name(), out);
+    return out;
+}
+
+// The template's objects and components more handles point at than before the copy was made.
+std::vector<std::string> handlesIntoTemplate(const std::vector<TemplateHandle>& before,
+                                             const engine::GameObject& root) {
+    std::vector<std::string> kept;
+    const std::vector<TemplateHandle> after = templateHandles(root);
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (after[i].count > before[i].count) kept.push_back(after[i].what);
+    return kept;
+}
+} // namespace
+
 bool GameHarness::create(int level) {
     if (template_) {
         ADD_FAILURE() << "GameHarness: create() runs once";
@@ -197,10 +231,14 @@ bool GameHarness::create(int level) {
     runner->curLesson = {KiboLessonInfo::InfoCustomGame(type_, level, true)};
     runner->gameCount = 0;
     runner->gameType = type_;
+    const std::vector<TemplateHandle> before = templateHandles(*template_);
     if (!runner->CreateGame(*template_, field_)) {
         ADD_FAILURE() << "GameHarness: the template of " << gameTypeName(type_) << " carries no KiboGame";
         return false;
     }
+    for (const std::string& kept : handlesIntoTemplate(before, *template_))
+        ADD_FAILURE() << gameTypeName(type_) << ": its copy keeps a reference into its template (" << kept
+                      << "); a remapReferences entry is missing";
     return true;
 }
 

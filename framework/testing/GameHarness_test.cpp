@@ -1,5 +1,6 @@
 #include "framework/testing/GameHarness.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "framework/content/LibraryManager.h"
@@ -26,7 +27,44 @@ ProbeParams withLevels(ProbeParams p, const char* json = kTwoLevels) {
     return p;
 }
 
+// The probe game with a Forgetful pointing at a child of the template, remapped or not.
+template <bool Remapped> struct HoldsChild : engine::Cloneable<HoldsChild<Remapped>> {
+    engine::Ref<engine::GameObject> target;
+    void remapReferences(const engine::Remap& r) override {
+        if (Remapped) r(target);
+    }
+};
+
+template <bool Remapped> void registerWithHolder(GameRegistry& registry) {
+    registry.add(
+        GAME_TYPE::A1,
+        [](const engine::Json& params, const AssetResolver&) {
+            std::shared_ptr<engine::GameObject> root = buildProbeTemplate(params);
+            engine::GameObject* child = root->createChild("Kept");
+            root->addComponent<HoldsChild<Remapped>>()->target = child;
+            return root;
+        },
+        GameRegistry::levelReader<ProbeLevel>());
+}
+
 } // namespace
+
+TEST(GameHarness, FailsACopyThatKeepsAReferenceIntoItsTemplate) {
+    {
+        GameHarnessOptions o = probeOptions(withLevels({}));
+        o.games = registerWithHolder<true>;
+        GameHarness h(GAME_TYPE::A1, kTwoLevels, o);
+        EXPECT_TRUE(h.create(1)) << "every reference remapped";
+    }
+    EXPECT_NONFATAL_FAILURE(
+        {
+            GameHarnessOptions o = probeOptions(withLevels({}));
+            o.games = registerWithHolder<false>;
+            GameHarness h(GAME_TYPE::A1, kTwoLevels, o);
+            h.create(1);
+        },
+        "keeps a reference into its template (Probe/Kept)");
+}
 
 TEST(GameHarness, PlaysTheContractAndTimesTheEnd) {
     ProbeParams p = withLevels({});

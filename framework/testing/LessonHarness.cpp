@@ -8,6 +8,8 @@
 
 #include "engine/content/BundleCache.h"
 #include "engine/content/BundleSource.h"
+#include "engine/testing/Pointer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/video/VideoSystem.h"
 #include "framework/content/AssetBundleManager.h"
@@ -149,7 +151,19 @@ void LessonHarness::pressBack() {
         ADD_FAILURE() << "LessonHarness: no back button (is the game scene loaded?)";
         return;
     }
-    back->getComponent<engine::ui::Button>()->click();
+    // As a finger does: a press and release on the button's centre, through the input path, so whatever
+    // covers the button takes the touch instead.
+    engine::testing::tapScreen(*world_, engine::ui::RectTransform::of(*back).worldRect().center());
+    world_->step();
+}
+
+void LessonHarness::pressBackKey() {
+    auto* games = world_->findObjectOfType<GamesController>();
+    if (!games) {
+        ADD_FAILURE() << "LessonHarness: no game scene for the back key";
+        return;
+    }
+    games->Back();
     world_->step();
 }
 

@@ -98,8 +98,11 @@ public:
     // Run until the n-th game (0-based) has been set up / ended.
     bool runUntilSetupGame(size_t n, double limitSeconds = 120);
     bool runUntilDone(size_t n, double limitSeconds = 120);
-    // Press the game scene's back button.
+    // Press the game scene's back button as a finger does, through input (what covers it takes the touch).
     void pressBack();
+    // The platform back key (Escape on the desktop): the game scene's back action, as the program calls it,
+    // which no overlay blocks.
+    void pressBackKey();
     // Whether a scene is loaded.
     bool isLoaded(const std::string& scene) const;
 

@@ -14,7 +14,7 @@ namespace kibo {
 namespace {
 
 // Above the game and the video panel, below the loading overlay.
-constexpr int kCongratSortingOrder = 800;
+constexpr int kCongratSortingOrder = CongratScript::kSortingOrder;
 // The placeholder congratulation.
 constexpr float kPlaceholderAnimSeconds = 3.0f;
 constexpr double kPlaceholderSoundSeconds = 2.0;
@@ -108,9 +108,14 @@ engine::Routine CongratScript::run(bool cheer) {
                 skeleton->setAnimation(0, false);
                 seconds = skeleton->duration(0);
             }
-        co_await engine::wait(seconds);
+        // Leaving the game scene takes the overlay away at once (it must not cover the menu); the
+        // congratulation still ends at its normal time.
+        const bool forScene = static_cast<bool>(target);
+        const double end = w ? w->time() + seconds : 0;
+        co_await engine::until([&] { return !w || w->time() >= end || (forScene && !target); });
         show(goCongrats, false);
         show(goAnims[r], false);
+        if (w && w->time() < end) co_await engine::until([&] { return w->time() >= end; });
     }
     playing_ = false;
     if (GameSceneVideoManager* manager = target.get())

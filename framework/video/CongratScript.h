@@ -32,6 +32,9 @@ struct CongratContent {
 // scene's video manager; a congratulation that ends after the game scene was left tells nobody.
 class CongratScript : public engine::Cloneable<CongratScript, Singleton<CongratScript>> {
 public:
+    // Sorting order of its canvas: over the game and the video panel (the game scene's back button stands
+    // over it, so the child can leave during it).
+    static constexpr int kSortingOrder = 800;
     // The overlay.
     engine::Ref<engine::GameObject> goCongrats;
     // The animations; each carries a skeleton whose first animation is played once.

@@ -183,7 +183,8 @@ TEST(TeacherVideos, BackDuringTheCongratulationDropsTheEndVideo) {
     ASSERT_TRUE(congrat->isPlaying());
     h.pressBack();
     ASSERT_TRUE(h.isLoaded(LessonHarness::kMenuScene));
-    EXPECT_TRUE(congrat->goCongrats->activeSelf()) << "the animation runs to its end";
+    EXPECT_FALSE(congrat->goCongrats->activeSelf()) << "the overlay leaves with the game scene";
+    EXPECT_TRUE(congrat->isPlaying()) << "the congratulation runs to its end";
     h.advance(HarnessWorld::kCongratSeconds);
     EXPECT_FALSE(congrat->isPlaying());
     EXPECT_FALSE(congrat->goCongrats->activeSelf());

@@ -14,6 +14,8 @@
 
 namespace kibo {
 namespace {
+// The Next button's label stands left of the arrow drawn in its picture.
+constexpr engine::Vec2 kNextLabelSpan{0.06f, 0.82f};
 
 using engine::Color;
 using engine::GameObject;
@@ -80,7 +82,7 @@ GameObject* title(GameObject& parent, const char* term) {
 
 ui::Button* nextButton(GameObject& parent, const std::filesystem::path& dir) {
     return mb::button(parent, "BtnNext", {500, -280}, {220, 110}, mb::picture(dir, "btn-next"), kNextColor,
-                      translate(FirstRunTerms::kNext));
+                      translate(FirstRunTerms::kNext), kNextLabelSpan);
 }
 
 // A toggle button: child 0 its label, child 1 its selection mark.

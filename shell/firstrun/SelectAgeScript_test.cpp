@@ -124,6 +124,30 @@ protected:
     }
 };
 
+TEST_F(FirstRunTest, ADoubleTapOnNextActsOnTheAgePickerOnly) {
+    loadMenu();
+    ASSERT_EQ(current(), agePicker());
+    // Two quick taps at Next's place: the second lands on the language picker just shown, whose Next is in
+    // the same place, and must not save a language.
+    const engine::GameObject* next = agePicker()->btnNext->gameObject();
+    const engine::Vec2 at =
+        engine::ui::RectTransform::of(const_cast<engine::GameObject&>(*next)).worldRect().center();
+    world.advance(ViewManager::kSettleSeconds);
+    engine::testing::tapScreen(world, at);
+    ASSERT_EQ(current(), languagePicker());
+    const std::string language = prefs.getString(KiboAPI::LANGUAGE);
+    for (int i = 0; i < 2; ++i) {
+        world.advance(0.2);
+        engine::testing::tapScreen(world, at);
+    }
+    EXPECT_EQ(current(), languagePicker()) << "the later taps came while the language picker settled in";
+    EXPECT_EQ(prefs.getString(KiboAPI::LANGUAGE), language) << "no language chosen by them";
+    // A tap once the screen has settled acts.
+    world.advance(0.5);
+    engine::testing::tapScreen(world, at);
+    EXPECT_NE(current(), languagePicker());
+}
+
 TEST_F(FirstRunTest, AgeThenLanguageThenHome) {
     loadMenu();
     ASSERT_EQ(current(), agePicker());

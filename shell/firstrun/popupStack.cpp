@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/text/Number.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/CustomToast.h"
 #include "framework/core/PrefsExtra.h"
 #include "framework/core/Services.h"
@@ -20,6 +22,8 @@
 namespace kibo {
 namespace {
 
+// Space between the first-open form's messages when several show at once.
+constexpr float kToastRowGap = 8;
 constexpr const char* kYearHeaderVi = "Năm Sinh";
 constexpr const char* kYearHeaderOther = "Year Born";
 
@@ -146,22 +150,34 @@ bool popupStack::isAcceptedPhonePrefix(const std::string& phoneNumber) {
 bool popupStack::isValidateFirstPopup(const std::string& phoneNumber, const std::string& name,
                                       int yearOption) {
     bool valid = true;
+    // Each failing field's message on its own row, one above the other, never on top of another.
+    std::vector<engine::GameObject*> shown;
+    auto say = [&shown](const char* term) {
+        if (CustomToast* toast = CustomToast::Instance())
+            if (engine::GameObject* obj = toast->showToast(translate(term))) shown.push_back(obj);
+    };
     if (engine::codePointCount(phoneNumber) < kMinPhoneLength) {
-        CustomToast::showTerm(kTermPhoneTooShort);
+        say(kTermPhoneTooShort);
         engine::Log::info("phone qua ngan");
         valid = false;
     } else if (!isAcceptedPhonePrefix(phoneNumber)) {
         valid = false;
     }
     if (engine::codePointCount(name) <= kMaxShortNameLength) {
-        CustomToast::showTerm(kTermNameTooShort);
+        say(kTermNameTooShort);
         engine::Log::info("accname qua ngan");
         valid = false;
     }
     if (yearOption == 0) {
-        CustomToast::showTerm(kTermNoBirthYear);
+        say(kTermNoBirthYear);
         engine::Log::info("chua chon tuoi");
         valid = false;
+    }
+    // The first (the phone's, the top field) goes highest.
+    float lift = 0;
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        (*it)->transform().setLocalPosition({0, lift, 0});
+        lift += engine::ui::RectTransform::of(**it).sizeDelta().y + kToastRowGap;
     }
     return valid;
 }

@@ -173,6 +173,14 @@ TEST_F(FirstOpenFormTest, EachFailingFieldHasItsToastAndOnlyAValidFormIsSent) {
         const std::vector<std::string> shown = toasts();
         EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<long>(shownBefore), shown.end()),
                   c.toasts);
+        // Each message on its own row: none lies over another.
+        const auto& copies = CustomToast::Instance()->gameObject()->children();
+        for (size_t a = shownBefore; a < copies.size(); ++a)
+            for (size_t b = a + 1; b < copies.size(); ++b) {
+                const engine::Rect ra = engine::ui::RectTransform::of(*copies[a]).worldRect();
+                const engine::Rect rb = engine::ui::RectTransform::of(*copies[b]).worldRect();
+                EXPECT_TRUE(ra.y >= rb.y + rb.height || rb.y >= ra.y + ra.height) << a << " over " << b;
+            }
         ASSERT_TRUE(runUntil([&] { return idle(); }));
         EXPECT_EQ(server.firstOpenReports(), c.sent ? 1 : 0);
         EXPECT_EQ(formOpen(), !c.sent);

@@ -61,6 +61,12 @@ void ChoseLessonScript::Show() {
 }
 
 void ChoseLessonScript::Hide() {
+    // Leaving the map (the back key during the hand-over) cancels the lesson it was about to start.
+    if (handingOver_) {
+        handingOver_ = false;
+        ++handOverSerial_;
+        if (engine::GameObject* blocker = preventScroll.get()) blocker->setActive(false);
+    }
     setFirstChild(false);
     setMenuBar(false);
 }
@@ -129,6 +135,14 @@ void ChoseLessonScript::Setup(const KiboLessonInfo& lesson) {
     if (engine::GameObject* c = content.get())
         engine::ui::RectTransform::of(*c).setWidth(kSegmentSpacing * static_cast<float>(segments));
     engine::ui::RectTransform::of(*copy).applyTree();
+    // The points' stars stand in front of the ship, which may stop on a starred point: they move, keeping
+    // their places, to a layer drawn after it.
+    if (engine::GameObject* holder = progress.get()) {
+        engine::GameObject* stars = engine::ui::createUiChild(*holder, "Stars");
+        for (const auto& point : lessonPoint)
+            if (point && point->starReward) point->starReward->setParent(stars, true);
+        engine::ui::RectTransform::of(*copy).applyTree();
+    }
 
     for (int k = 0; k < static_cast<int>(lessonPoint.size()); ++k) {
         ChoseLessonPoint* point = lessonPoint[k].get();
@@ -226,12 +240,13 @@ void ChoseLessonScript::SelectAPointMove(ChoseLessonPoint* point, int index, boo
         engine::tween::moveX(ship, point->transform().position().x, kShipMoveSeconds);
     if (isPlaying) {
         handingOver_ = true;
-        startRoutine(PlayAfterWait(index));
+        startRoutine(PlayAfterWait(index, ++handOverSerial_));
     }
 }
 
-engine::Routine ChoseLessonScript::PlayAfterWait(int index) {
+engine::Routine ChoseLessonScript::PlayAfterWait(int index, int serial) {
     co_await engine::wait(kPlayDelaySeconds);
+    if (serial != handOverSerial_) co_return; // the map was left meanwhile
     if (homeScript* home = homeScr.get()) home->PlayGame(index);
 }
 

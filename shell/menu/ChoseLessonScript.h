@@ -99,13 +99,16 @@ private:
     friend class ChoseLessonPoint;
     engine::Routine DelaySetParent();
     engine::Routine ShipShowUp();
-    engine::Routine PlayAfterWait(int index);
+    engine::Routine PlayAfterWait(int index, int serial);
     void markProgress();
     void writeCounter();
 
     engine::RoutineHandle setParentRoutine_;
     engine::RoutineHandle shipRoutine_;
     bool handingOver_ = false;
+    // Counts hand-overs begun and cancelled: leaving the map during the wait cancels the lesson it was
+    // about to start.
+    int handOverSerial_ = 0;
 };
 
 } // namespace kibo

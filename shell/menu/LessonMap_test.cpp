@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawList.h"
 #include "framework/core/PrefsExtra.h"
 #include "shell/menu/MenuPrefs.h"
 #include "shell/menu/MenuTest.h"
@@ -178,6 +179,32 @@ TEST_F(LessonMapTest, LearnedNamesCountOncePerPoint) {
     map()->Setup(home()->GetLesson());
     EXPECT_EQ(counter(), "1/7");
     EXPECT_TRUE(point("B2")->starReward->activeSelf());
+}
+
+TEST_F(LessonMapTest, AStarredPointsStarsDrawInFrontOfTheShipAtThePoint) {
+    storeChild(4, Lang::ENG);
+    PrefsExtra::SetList<std::string>(KiboAPI::LEARNED_LESSON_ENG, {"B1"});
+    prefs.setString(KiboAPI::PLAYER_PLAYING_CURRENT_STATE_ENG_NO_LOGIN, "B1");
+    loadMenu();
+    views()->Show<ChoseLessonScript>(true);
+    world.advance(0.5);
+    ChoseLessonPoint* b1 = point("B1");
+    ASSERT_TRUE(b1->starReward->activeSelf());
+    // Above the point, as built.
+    const engine::Vec3 star = b1->starReward->transform().position();
+    const engine::Vec3 at = b1->transform().position();
+    EXPECT_NEAR(star.x, at.x, 60);
+    EXPECT_GT(star.y, at.y - 1);
+    int shipAt = -1, starAt = -1, i = 0;
+    for (const engine::ui::UiDrawItem& item : engine::ui::buildUiDrawList(world)) {
+        const engine::GameObject* obj = item.source->gameObject();
+        if (obj == map()->skele.get()) shipAt = i;
+        if (obj->parent() == b1->starReward.get() && starAt < 0) starAt = i;
+        ++i;
+    }
+    ASSERT_GE(shipAt, 0);
+    ASSERT_GE(starAt, 0);
+    EXPECT_GT(starAt, shipAt) << "the stars are drawn over the ship";
 }
 
 TEST_F(LessonMapTest, NoLastLessonFliesTheShipInOnce) {

@@ -1,5 +1,6 @@
 #include "shell/menu/MenuBuild.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -8,8 +9,16 @@
 #include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
 #include "engine/data/Image.h"
+#include "engine/render/TextMetrics.h"
 
 namespace kibo::menubuild {
+namespace {
+// A button label's font size as a share of the button's height, the share of its span's width it may take,
+// and the smallest share of that size a long label shrinks to.
+constexpr float kLabelShare = 0.4f;
+constexpr float kLabelWidthShare = 0.9f;
+constexpr float kSmallestFitShare = 0.5f;
+} // namespace
 
 std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -86,14 +95,26 @@ engine::ui::Text* text(engine::GameObject& obj, std::string content, float fontS
 }
 
 engine::ui::Button* button(engine::GameObject& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                           const engine::SpriteRef& sprite, engine::Color fallback,
-                           const std::string& label) {
+                           const engine::SpriteRef& sprite, engine::Color fallback, const std::string& label,
+                           engine::Vec2 labelSpan) {
     engine::GameObject* obj = node(parent, std::move(name), pos, size);
     auto* img = image(*obj, sprite, fallback);
     auto* b = obj->addComponent<engine::ui::Button>();
     b->setTargetGraphic(img);
-    if (!label.empty()) text(*fill(*obj, "Label"), label, size.y * 0.4f, engine::Color::white());
+    if (!label.empty()) {
+        engine::GameObject* box = fill(*obj, "Label");
+        engine::ui::RectTransform::of(*box).setPlacement({labelSpan.x, 0}, {labelSpan.y, 1}, {0, 0}, {0, 0});
+        engine::ui::Text* t = text(*box, label, size.y * kLabelShare, engine::Color::white());
+        fitTextWidth(*t, size.x * (labelSpan.y - labelSpan.x) * kLabelWidthShare);
+    }
     return b;
+}
+
+void fitTextWidth(engine::ui::Text& text, float width) {
+    const float size = text.fontSize();
+    const float natural = engine::measureTextWidth(text.text(), size);
+    if (natural <= width || natural <= 0) return;
+    text.setFontSize(std::max(size * kSmallestFitShare, size * width / natural));
 }
 
 } // namespace kibo::menubuild

@@ -36,9 +36,13 @@ engine::ui::Image* image(engine::GameObject& obj, const engine::SpriteRef& sprit
 // A label filling `obj`.
 engine::ui::Text* text(engine::GameObject& obj, std::string content, float fontSize, engine::Color color,
                        engine::ui::Alignment alignment = engine::ui::Alignment::MiddleCenter);
-// A button with a picture (or fallback colour) and, when `label` is not empty, a label child.
+// A button with a picture (or fallback colour) and, when `label` is not empty, a label child. The label
+// takes the button's width between the fractions `labelSpan` (left of an arrow drawn in the picture, say)
+// and a size that fits it there.
 engine::ui::Button* button(engine::GameObject& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
                            const engine::SpriteRef& sprite, engine::Color fallback,
-                           const std::string& label = {});
+                           const std::string& label = {}, engine::Vec2 labelSpan = {0, 1});
+// Shrink `text`'s font size, when it must, until its one line fits `width` (never below half the size).
+void fitTextWidth(engine::ui::Text& text, float width);
 
 } // namespace kibo::menubuild

@@ -43,6 +43,8 @@ namespace ui = engine::ui;
 
 constexpr engine::Vec3 kCameraPosition{0, 0, -10};
 constexpr float kBarWidth = 170;
+// The Play button's label stands right of the triangle drawn in its picture.
+constexpr Vec2 kPlayLabelSpan{0.26f, 0.95f};
 constexpr Vec2 kBarButtonSize{130, 110};
 constexpr float kBarTopButtonY = 250;
 constexpr float kBarButtonStep = 125;
@@ -118,7 +120,7 @@ homeScript* buildHome(GameObject& screens, const ShellConfig& config, const std:
     auto* home = obj->addComponent<homeScript>();
     mb::text(*mb::node(*obj, "Title", {80, 230}, {700, 140}), "Kibo", 110, kDarkText);
     home->btnPlayTheGame = mb::button(*obj, "BtnPlay", {80, -40}, {340, 170}, mb::picture(dir, "btn-play"),
-                                      kPlayColor, translate(MenuTerms::kPlay));
+                                      kPlayColor, translate(MenuTerms::kPlay), kPlayLabelSpan);
     auto* album = mb::button(*obj, "BtnLibStiker", {520, -270}, {130, 130}, mb::picture(dir, "btn-album"),
                              kButtonColor);
     home->btnLibStiker = album;

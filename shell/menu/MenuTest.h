@@ -63,8 +63,12 @@ inline ChoseLessonPoint* findPoint(const ChoseLessonScript& map, const std::stri
         if (p && p->LessonName == name) return p.get();
     return nullptr;
 }
-// Tap a screen-space UI object at its rect's centre (2 frames).
+// Tap a screen-space UI object at its rect's centre (2 frames), once a screen just shown takes presses, as a
+// finger would.
 inline void tapUi(engine::testing::TestWorld& world, const engine::GameObject* obj) {
+    if (const ViewManager* vm = world.findObjectOfType<ViewManager>())
+        while (!vm->takesPresses())
+            world.step();
     const engine::Vec2 c =
         engine::ui::RectTransform::of(const_cast<engine::GameObject&>(*obj)).worldRect().center();
     engine::testing::tapScreen(world, c);

@@ -5,6 +5,7 @@
 #include "framework/core/PrefsExtra.h"
 #include "shell/menu/MenuTest.h"
 #include "shell/menu/OtherAppDataStorer.h"
+#include "shell/menu/ShellScenes.h"
 #include "shell/server/APIString.h"
 
 namespace kibo::menutest {
@@ -75,6 +76,26 @@ TEST_F(PointTapTest, TapStoresItsKeysAndHandsItsLessonOverAfterTheWait) {
     const std::vector<KiboLessonInfo::InfoCustomGame> expected = {{GAME_TYPE::A1, 3, true}};
     EXPECT_EQ(runner()->curLesson, expected);
     EXPECT_EQ(runner()->gameCount, 0);
+}
+
+TEST_F(PointTapTest, TheBackKeyDuringTheHandOverCancelsTheLesson) {
+    storeChild(4, Lang::VI);
+    loadMenu();
+    openMap();
+    tapUi(point("B3")->gameObject());
+    world.advance(0.5);
+    handleMenuBackKey(world);
+    EXPECT_EQ(current(), home());
+    world.advance(3);
+    EXPECT_EQ(gameSceneBuilds, 0) << "the lesson left with the map does not start";
+    EXPECT_EQ(current(), home());
+    // The map again: its points take taps and hand over as before.
+    openMap();
+    EXPECT_FALSE(map()->isHandingOver());
+    tapUi(point("B1")->gameObject());
+    world.advance(2.2);
+    EXPECT_EQ(gameSceneBuilds, 1);
+    EXPECT_EQ(runner()->currentLessonName, "B1");
 }
 
 TEST_F(PointTapTest, PlayOpensTheMapOnceAfterItsWait) {

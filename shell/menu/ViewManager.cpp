@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "framework/core/PrefKeys.h"
 #include "framework/core/PrefsExtra.h"
 #include "framework/lesson/KiboGameManager.h"
@@ -41,6 +42,12 @@ void ViewManager::awake() {
 }
 
 void ViewManager::start() {
+    // A screen takes no press while it settles in: a double tap on one screen's button never reaches the
+    // next screen's button in its place.
+    world()->system<engine::InputSystem>().addInterceptor(
+        this, [this](engine::PointerPhase phase, engine::Vec2) {
+            return phase == engine::PointerPhase::Down && !takesPresses();
+        });
     InitAllViews();
     SoundManager::Instance()->PlayBGMMusic();
 }
@@ -53,6 +60,12 @@ void ViewManager::Show(View* view, bool remember) {
     }
     view->Show();
     currView = view;
+    if (engine::World* w = world()) inputOpensAt_ = w->time() + kSettleSeconds;
+}
+
+bool ViewManager::takesPresses() const {
+    const engine::World* w = world();
+    return !w || w->time() >= inputOpensAt_;
 }
 
 void ViewManager::showIfCurrent(View* view, bool remember) {

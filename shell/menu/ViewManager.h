@@ -79,8 +79,14 @@ public:
     void start() override;
     void remapReferences(const engine::Remap& r) override;
 
+    // Seconds a newly shown screen takes no press.
+    static constexpr double kSettleSeconds = 0.5;
+    // Whether the screen showing has settled in and takes presses.
+    bool takesPresses() const;
+
 private:
     void route();
+    double inputOpensAt_ = 0;
 };
 
 } // namespace kibo

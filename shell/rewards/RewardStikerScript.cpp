@@ -1,7 +1,12 @@
 #include "shell/rewards/RewardStikerScript.h"
 
+#include <algorithm>
+
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/menu/LessonReward.h"
 #include "shell/menu/ViewManager.h"
 #include "shell/menu/menuBarScript.h"
@@ -37,8 +42,15 @@ engine::Routine RewardStikerScript::Present() {
     if (engine::GameObject* box = stikerContainer_endBox.get(); sticker && box) {
         sticker->setParent(box, true);
         sticker->setSiblingIndex(0);
-        engine::tween::jump(sticker, box->transform().position(), kJumpPower, 1, kJumpSeconds)
-            .ease(engine::Ease::Flash);
+        // The arc keeps the whole sticker on the screen: no higher than the room above its higher end.
+        const engine::Vec3 from = sticker->transform().position(), to = box->transform().position();
+        float power = kJumpPower;
+        if (engine::World* w = world()) {
+            const engine::Rect r = engine::ui::RectTransform::of(*sticker).worldRect();
+            const float top = w->system<engine::ui::UiSystem>().screenSize().y;
+            power = std::clamp(top - r.height / 2 - std::max(from.y, to.y), 0.0f, kJumpPower);
+        }
+        engine::tween::jump(sticker, to, power, 1, kJumpSeconds).ease(engine::Ease::Flash);
         engine::tween::rotateBy(sticker, {0, 0, kTurnDegrees}, kJumpSeconds);
     }
     co_await engine::wait(kJumpWaitSeconds);

@@ -1,7 +1,11 @@
 // The sticker presentation on the reward screen, step by step, and how it hands over to the lesson map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/menu/MenuTest.h"
 #include "shell/menu/menuBarScript.h"
 #include "shell/rewards/RewardStikerScript.h"
@@ -46,7 +50,15 @@ TEST_F(StickerPresentationTest, TheStickerGrowsRisesAndJumpsIntoItsBoxThenTheMap
     engine::GameObject* endBox = reward()->stikerContainer_endBox.get();
     EXPECT_EQ(sticker()->parent(), endBox);
     EXPECT_EQ(sticker()->siblingIndex(), 0);
-    world.advance(RewardStikerScript::kJumpSeconds / 2);
+    // The whole arc stays on the screen.
+    const float screenTop = world.system<engine::ui::UiSystem>().screenSize().y;
+    float highest = 0;
+    for (double t = 0; t < RewardStikerScript::kJumpSeconds / 2; t += 1.0 / 60) {
+        world.frames(1);
+        const engine::Rect r = engine::ui::RectTransform::of(*sticker()).worldRect();
+        highest = std::max(highest, r.y + r.height);
+    }
+    EXPECT_LE(highest, screenTop + 1) << "the sticker leaves the top of the screen";
     const float midTurn = sticker()->transform().localEulerAngles().z;
     EXPECT_GT(midTurn, 1.0f) << "it is turning";
     EXPECT_LT(midTurn, 359.0f);

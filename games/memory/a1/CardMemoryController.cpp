@@ -1,5 +1,8 @@
 #include "games/memory/a1/CardMemoryController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -8,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/games/RandomOrder.h"
+#include "framework/lesson/GameFieldArea.h"
 #include "framework/sound/SoundManager.h"
 #include "games/memory/a1/A1DealGrid.h"
 #include "games/memory/a1/A1Level.h"
@@ -17,6 +21,8 @@ namespace kibo {
 namespace {
 // The deal's first row stands this far above the deck.
 constexpr float kGridRiseAboveDeck = 5.0f;
+// The dealt cards keep this far inside the game field and from the back button.
+constexpr float kFieldMargin = 0.2f;
 // Pause before the first card leaves the deck.
 constexpr double kDealStartDelaySeconds = 0.5;
 // Flight of one card to its place, and the pause before the next card goes.
@@ -77,14 +83,43 @@ void CardMemoryController::SetObject(engine::GameObject* face, int i) {
         if (engine::GameObject* holder = face->child(0)) holder->setActive(false);
 }
 
+engine::Vec2 CardMemoryController::cardHalfSize() const {
+    if (Card)
+        if (auto* box = Card->getComponent<engine::BoxCollider>()) {
+            const engine::Vec3 s = Card->transform().lossyScale();
+            return {box->size().x * std::abs(s.x) / 2, box->size().y * std::abs(s.y) / 2};
+        }
+    return {0, 0};
+}
+
 engine::Routine CardMemoryController::CreateEffect() {
     if (!Card) co_return;
+    engine::World* w = world();
     const engine::Vec3 origin = Card->transform().position() + engine::Vec3{0, kGridRiseAboveDeck, 0};
     co_await engine::wait(kDealStartDelaySeconds);
     const A1DealGrid grid = A1DealGrid::forCards(amount, Collapse ? Collapse->childCount() : 0);
-    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        if (engine::GameObject* card = list[static_cast<size_t>(i)].get())
-            engine::tween::move(card, grid.position(origin, i), kDealFlightSeconds);
+    // The grid as dealt, fitted into the game field clear of the back button (smaller when it must be).
+    const int count = static_cast<int>(list.size());
+    BoxFit fit;
+    if (const std::optional<GameFieldArea> area = w ? gameFieldArea(*w) : std::nullopt; area && count > 0) {
+        const engine::Vec2 half = cardHalfSize();
+        engine::Rect box{grid.position(origin, 0).x - half.x, 0, 0, 0};
+        float top = grid.position(origin, 0).y + half.y, right = box.x, bottom = top;
+        for (int i = 0; i < count; ++i) {
+            const engine::Vec3 p = grid.position(origin, i);
+            right = std::max(right, p.x + half.x);
+            bottom = std::min(bottom, p.y - half.y);
+        }
+        box = {box.x, bottom, right - box.x, top - bottom};
+        fit = fitIntoGameField(*area, box, kFieldMargin);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (engine::GameObject* card = list[static_cast<size_t>(i)].get()) {
+            const engine::Vec3 p = grid.position(origin, i);
+            const engine::Vec3 place{p.x * fit.scale + fit.shift.x, p.y * fit.scale + fit.shift.y, p.z};
+            if (fit.scale != 1) card->transform().setLocalScale(card->transform().localScale() * fit.scale);
+            engine::tween::move(card, place, kDealFlightSeconds);
+        }
         SoundManager::Instance()->PlaySound(chiaBai);
         co_await engine::wait(kDealStepSeconds);
     }

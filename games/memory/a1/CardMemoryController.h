@@ -62,6 +62,9 @@ protected:
     // Put ImgCard on the template's picture holder and make the `amount` cards at the deck, colliders off.
     void createCards();
 
+    // Half the card's world size (its collider's box).
+    engine::Vec2 cardHalfSize() const;
+
     // The reports, the level's playability (`checkGame`) and every random draw (`ran`).
     GameFlow flow_;
 };

@@ -62,11 +62,12 @@ std::shared_ptr<engine::GameObject> buildB60Template(const engine::Json& params,
     const SpritePtr framePicture = spriteParam(params, "frame", assets);
     for (engine::GameObject* answer : addRingAnswerRow<B60Answer>(*root, kFrameColumn)) {
         answer->getComponent<B60Answer>()->controller = controller;
-        addSizedSprite(answer, framePicture, {kPartSide + kFrameBorder, kPartSide + kFrameBorder},
-                       kFrameOrder);
 
-        // The window shows, at first, the part under the patch's authored place.
+        // The frame, whose window shows at first the part under the patch's authored place; the right
+        // frame flies to the patch with its picture.
         engine::GameObject* window = answer->createChild("khung");
+        addSizedSprite(window, framePicture, {kPartSide + kFrameBorder, kPartSide + kFrameBorder},
+                       kFrameOrder);
         auto* canvas = window->addComponent<engine::ui::Canvas>(engine::ui::RenderMode::WorldSpace);
         canvas->setSortingOrder(kWindowOrder);
         engine::ui::RectTransform::of(*window).setSizeDelta({kPartSide, kPartSide});

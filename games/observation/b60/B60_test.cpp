@@ -122,6 +122,11 @@ TEST(B60, TheRightFrameFliesOntoThePatchThenTheWordThenTheEndAtThreePointSixSeco
         const engine::Vec3 patch = run.game()->whiteImage->transform().position();
         EXPECT_NEAR(window.x, patch.x, 1e-4);
         EXPECT_NEAR(window.y, patch.y, 1e-4);
+        // The frame's picture is the window's: it flies with it.
+        auto* framePicture = right->findChild("khung")->getComponent<engine::SpriteRenderer>();
+        ASSERT_NE(framePicture, nullptr);
+        EXPECT_EQ(framePicture->sprite()->name, "b60-frame");
+        EXPECT_EQ(right->getComponent<engine::SpriteRenderer>(), nullptr);
         ASSERT_TRUE(run.h->runUntilDone(5));
         EXPECT_NEAR(run.h->doneAt() - tapped, 3.6, 2 * kFrame);
         if (c.word) {

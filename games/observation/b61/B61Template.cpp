@@ -14,13 +14,15 @@
 namespace kibo {
 namespace {
 constexpr engine::Vec2 kBackdropSize{18, 10};
-// The hiding place: the animal behind two bushes, and where the bushes go when it is found.
+// The hiding place: the animal behind two overlapping bushes that hide all of it (the bush picture's
+// leaves fill its lower three quarters), and where the bushes go when it is found.
 constexpr engine::Vec3 kHidingPlace{0, 2.0f, 0};
-constexpr engine::Vec2 kAnimalSize{2.0f, 2.0f};
-constexpr engine::Vec2 kBushSize{2.2f, 2.0f};
-constexpr float kBushTapRadius = 1.0f;
-constexpr engine::Vec3 kBushes[] = {{-0.8f, -0.3f, -0.5f}, {0.8f, -0.3f, -0.5f}};
-constexpr engine::Vec3 kBushPlaces[] = {{-3.4f, -0.3f, -0.5f}, {3.4f, -0.3f, -0.5f}};
+constexpr engine::Vec3 kAnimalPlace{0, -0.1f, 0};
+constexpr engine::Vec2 kAnimalSize{1.6f, 1.6f};
+constexpr engine::Vec2 kBushSize{2.4f, 2.6f};
+constexpr float kBushTapRadius = 1.1f;
+constexpr engine::Vec3 kBushes[] = {{-0.5f, 0.1f, -0.5f}, {0.5f, 0.1f, -0.5f}};
+constexpr engine::Vec3 kBushPlaces[] = {{-3.4f, 0.1f, -0.5f}, {3.4f, 0.1f, -0.5f}};
 constexpr int kBackdropOrder = -10;
 constexpr int kAnimalOrder = 1;
 constexpr int kBushOrder = 2;
@@ -44,7 +46,9 @@ std::shared_ptr<engine::GameObject> buildB61Template(const engine::Json& params,
 
     engine::GameObject* tv = root->createChild("TV");
     tv->transform().setLocalPosition(kHidingPlace);
-    addSizedSprite(tv->createChild("Ani"), nullptr, kAnimalSize, kAnimalOrder);
+    engine::GameObject* animal = tv->createChild("Ani");
+    animal->transform().setLocalPosition(kAnimalPlace);
+    addSizedSprite(animal, nullptr, kAnimalSize, kAnimalOrder);
     const SpritePtr bushPicture = spriteParam(params, "bush", assets);
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* bush = tv->createChild("Bush" + std::to_string(i + 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -15,7 +16,8 @@ namespace {
 // A drag begins once the pointer is this far from the press on both axes at once (a move along one axis
 // alone stays a tap).
 constexpr float kDragStartDistance = 0.2f;
-// A dragged piece counts as fitted when it lands nearer than this to the board's centre (x and y).
+// A dragged piece counts as fitted when its cells land nearer than this to the hole's cells (x and y, centre
+// to centre).
 constexpr float kFitDistance = 2.0f;
 // Depth of a piece while it follows the finger.
 constexpr float kDragDepth = -5.0f;
@@ -59,14 +61,38 @@ void B70Answer::fitColliderToCells() {
     box->setOffset({(minX + maxX) / 2, (minY + maxY) / 2});
 }
 
+namespace {
+// The centre of the active (or inactive) children of `parent` in world space; none without such a child.
+std::optional<engine::Vec2> centreOfCells(const engine::GameObject& parent, bool active) {
+    engine::Vec2 sum{0, 0};
+    int n = 0;
+    for (const auto& cell : parent.children()) {
+        if (cell->activeSelf() != active) continue;
+        sum = sum + cell->transform().position().xy();
+        ++n;
+    }
+    if (n == 0) return std::nullopt;
+    return sum * (1.0f / static_cast<float>(n));
+}
+} // namespace
+
+bool B70Answer::overTheHole() const {
+    // The hole is the board's switched-off cells: judged by where the piece's cells land on it, so the right
+    // piece fits into a corner hole as well as into one by the board's centre.
+    if (!namedTarget) return false;
+    const std::optional<engine::Vec2> hole = centreOfCells(*namedTarget, false);
+    const std::optional<engine::Vec2> piece = centreOfCells(*gameObject(), true);
+    return hole && piece && (*piece - *hole).length() < kFitDistance;
+}
+
 void B70Answer::onTap() {
     setColliderEnabled(false);
     startRoutine(CheckClick());
 }
 
-void B70Answer::onDrop(const DragDrop& drop) {
+void B70Answer::onDrop(const DragDrop&) {
     setColliderEnabled(false);
-    startRoutine(drop.namedDistance < kFitDistance && isAnswer ? Correct() : Wrong());
+    startRoutine(isAnswer && overTheHole() ? Correct() : Wrong());
 }
 
 engine::Routine B70Answer::CheckClick() {

@@ -40,10 +40,12 @@ public:
 protected:
     // The tap's verdict after a short pause (the collider off meanwhile).
     void onTap() override;
-    // Fitted when the right piece lands near the board's centre; anything else goes home.
+    // Fitted when the right piece lands over the hole; anything else goes home.
     void onDrop(const DragDrop& drop) override;
 
 private:
+    // Whether the piece's cells lie over the hole's cells, within the fit distance.
+    bool overTheHole() const;
     void setColliderEnabled(bool on);
 };
 

@@ -1,9 +1,11 @@
 #include "games/observation/b70/B70GameController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "framework/games/LevelGuard.h"
 #include "framework/games/Pick.h"
@@ -17,7 +19,11 @@ namespace {
 constexpr int kFewestHoleCells = 4;
 constexpr int kMostHoleCells = 24;
 // Size of a shown piece, the time it takes to grow to it, and the pause before the next piece.
-constexpr engine::Vec3 kShownPieceScale{0.75f, 0.75f, 1};
+constexpr float kShownPieceScale = 0.75f;
+// The room each spot gives its piece (the spots stand this far apart, beside the board): a piece too big for
+// it at three-quarter size shows smaller, and each piece's cells are centred on its spot, so big pieces
+// neither overlap nor leave the field.
+constexpr engine::Vec2 kSpotRoom{5.2f, 3.1f};
 constexpr float kPieceGrowSeconds = 0.5f;
 constexpr double kPieceStepSeconds = 0.5;
 // The end report follows the right piece's fit by this much.
@@ -131,10 +137,16 @@ engine::Routine B70GameController::Effect() {
         B70Answer* answer = container->getComponent<B70Answer>();
         if (answer) answer->isAnswer = i == 0;
         if (xuatHien) xuatHien->play();
-        const engine::Vec3 spot = anPos[i]->transform().position();
+        float scale = kShownPieceScale;
+        engine::Vec2 centre{0, 0};
+        if (auto* box = container->getComponent<engine::BoxCollider>(); box && box->size().x > 0) {
+            scale = std::min({scale, kSpotRoom.x / box->size().x, kSpotRoom.y / box->size().y});
+            centre = box->offset() * scale;
+        }
+        const engine::Vec3 spot = anPos[i]->transform().position() - engine::Vec3{centre.x, centre.y, 0};
         container->transform().setPosition(spot);
         if (answer) answer->home = spot;
-        engine::tween::scale(container, kShownPieceScale, kPieceGrowSeconds);
+        engine::tween::scale(container, engine::Vec3{scale, scale, 1}, kPieceGrowSeconds);
         co_await engine::wait(kPieceStepSeconds);
     }
 }

@@ -18,7 +18,7 @@ constexpr engine::Vec2 kCellSize{0.84f, 0.84f};
 constexpr float kFrameMargin = 0.3f;
 // The board's centre and the three spots, in the game's local space; the spots stand nearer the camera.
 constexpr engine::Vec3 kBoardCentre{-3.2f, 0, 0};
-constexpr engine::Vec3 kSpots[] = {{3.6f, 3.0f, -1}, {3.6f, 0, -1}, {3.6f, -3.0f, -1}};
+constexpr engine::Vec3 kSpots[] = {{3.3f, 3.3f, -1}, {3.3f, 0, -1}, {3.3f, -3.3f, -1}};
 // Sorting orders: the cells (and the pieces made of them) draw over the frame.
 constexpr int kFrameOrder = 0;
 constexpr int kCellOrder = 1;

@@ -7,6 +7,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/testing/GameHarness.h"
 #include "games/GameTable.h"
 #include "games/observation/b70/B70Answer.h"
@@ -99,13 +100,17 @@ TEST(B70, TheHoleIsAlwaysValidAndItsExactPieceIsAlwaysOffered) {
             // The right piece has the hole's shape, cell for cell.
             EXPECT_EQ(normalised(pieceCells(run.piece(0)), pitch), normalised(hole, pitch));
             EXPECT_TRUE(run.answer(0)->isAnswer);
-            // Pieces stand at three different spots at three-quarter size; the wrong ones differ in shape or
-            // size.
+            // Pieces stand at three different spots at three-quarter size (smaller when too big for their
+            // spot); the wrong ones differ in shape or size.
             std::set<std::pair<float, float>> spots;
             for (int i = 0; i < 3; ++i) {
                 spots.insert(
                     {run.piece(i)->transform().position().x, run.piece(i)->transform().position().y});
-                EXPECT_NEAR(run.piece(i)->transform().localScale().x, 0.75f, 1e-5);
+                const float scale = run.piece(i)->transform().localScale().x;
+                EXPECT_LE(scale, 0.75f + 1e-5f);
+                if (genNum <= 4) {
+                    EXPECT_NEAR(scale, 0.75f, 1e-5);
+                }
             }
             EXPECT_EQ(spots.size(), 3u);
             const size_t wrong1 = run.piece(1)->childCount();
@@ -115,6 +120,31 @@ TEST(B70, TheHoleIsAlwaysValidAndItsExactPieceIsAlwaysOffered) {
             EXPECT_FALSE(run.answer(1)->isAnswer);
             EXPECT_FALSE(run.answer(2)->isAnswer);
         }
+    }
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(B70, BigPiecesStandApartWithinTheirSpots) {
+    // Twelve-cell pieces each keep to their own spot's room, beside the board.
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        B70Run run({12}, seed);
+        run.play();
+        std::vector<engine::Rect> boxes;
+        for (int i = 0; i < 3; ++i)
+            if (auto* box = run.piece(i)->getComponent<engine::BoxCollider>(); box && box->size().x > 0)
+                boxes.push_back(box->worldBounds());
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(overlap(boxes[a], boxes[b])) << a << " and " << b;
+        const engine::GameObject* frame = run.h.find("BoardFrame");
+        const engine::Rect board = engine::worldBounds(
+            frame->transform(), frame->getComponent<engine::SpriteRenderer>()->localRect());
+        for (const engine::Rect& r : boxes)
+            EXPECT_FALSE(overlap(r, board));
     }
 }
 
@@ -131,25 +161,64 @@ TEST(B70, PiecesAppearOneAfterAnotherWithTheAppearSound) {
     EXPECT_NEAR(times[2] - times[1], 0.5, 1.5 * kFrame);
 }
 
-TEST(B70, ADragIsJudgedByItsDistanceFromTheBoardCentre) {
+// World centre of a parent's active (or switched-off) children.
+engine::Vec3 centreOf(const engine::GameObject* parent, bool active) {
+    engine::Vec3 sum{0, 0, 0};
+    int n = 0;
+    for (const auto& c : parent->children())
+        if (c->activeSelf() == active) sum += c->transform().position(), ++n;
+    return n ? sum * (1.0f / static_cast<float>(n)) : sum;
+}
+
+// A seed whose hole lies at least `distance` from the board's centre (a hole by the edge or in a corner).
+uint64_t seedWithHoleAway(float distance) {
+    for (uint64_t seed = 1; seed < 200; ++seed) {
+        B70Run run({4}, seed);
+        run.play();
+        const engine::Vec3 d = centreOf(run.board(), false) - run.board()->transform().position();
+        if (engine::Vec2{d.x, d.y}.length() >= distance) return seed;
+    }
+    return 0;
+}
+
+TEST(B70, ADragIsJudgedByTheHoleItLandsOn) {
+    // The piece's cells over the hole's cells fit, wherever the hole lies; the board's centre does not.
+    const uint64_t seed = seedWithHoleAway(2.2f);
+    ASSERT_NE(seed, 0u);
     struct Case {
         const char* what;
         int piece;
-        float offset; // along both axes from the board's centre
+        bool onTheHole; // aimed at the hole's centre, else at the board's
+        float offset;   // along both axes from there
         bool right;
     };
     const Case cases[] = {
-        {"right piece just inside", 0, 1.35f, true},   // 1.91 from the centre
-        {"right piece just outside", 0, 1.45f, false}, // 2.05 from the centre
-        {"wrong piece on the centre", 1, 0.1f, false},
+        {"right piece exactly into a hole by the edge", 0, true, 0, true},
+        {"right piece just inside", 0, true, 1.35f, true},   // 1.91 from the hole
+        {"right piece just outside", 0, true, 1.45f, false}, // 2.05 from the hole
+        {"right piece on the board's centre, far from the hole", 0, false, 0, false},
+        {"wrong piece into the hole", 1, true, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        B70Run run({4});
+        B70Run run({4}, seed);
         run.play();
-        const engine::Vec3 centre = run.board()->transform().position();
-        const engine::Vec3 home = run.piece(c.piece)->transform().position();
-        run.h.drag(run.piece(c.piece), centre + engine::Vec3{c.offset, c.offset, 0});
+        engine::GameObject* piece = run.piece(c.piece);
+        const engine::Vec3 aim =
+            (c.onTheHole ? centreOf(run.board(), false) : run.board()->transform().position()) +
+            engine::Vec3{c.offset, c.offset, 0};
+        const engine::Vec3 home = piece->transform().position();
+        // The piece follows the finger centred on its own origin: move it by where its cells must go.
+        const engine::Vec3 cells = centreOf(piece, true);
+        // Through a point well away on both axes, so a short last move still makes a drag.
+        run.h.press(home);
+        run.h.frames(1);
+        run.h.moveTo(home + engine::Vec3{-3, -3, 0});
+        run.h.frames(1);
+        run.h.moveTo(home + (aim - cells));
+        run.h.frames(1);
+        run.h.release(home + (aim - cells));
+        run.h.frames(1);
         const double released = run.h.now();
         if (c.right) {
             EXPECT_EQ(run.h.soundCount(GameHarness::kCorrectSound), 1);
@@ -163,8 +232,8 @@ TEST(B70, ADragIsJudgedByItsDistanceFromTheBoardCentre) {
             EXPECT_EQ(run.h.soundCount(GameHarness::kIncorrectSound), 1);
             EXPECT_EQ(run.h.soundCount(GameHarness::kCorrectSound), 0);
             run.h.advance(0.6);
-            EXPECT_NEAR((run.piece(c.piece)->transform().position() - home).length(), 0, 1e-4) << "back home";
-            EXPECT_TRUE(run.piece(c.piece)->getComponent<engine::Collider>()->isEnabled());
+            EXPECT_NEAR((piece->transform().position() - home).length(), 0, 1e-4) << "back home";
+            EXPECT_TRUE(piece->getComponent<engine::Collider>()->isEnabled());
             EXPECT_FALSE(run.h.isDone());
         }
     }
