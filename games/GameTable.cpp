@@ -14,6 +14,8 @@
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 // observation
+#include "games/observation/b46/B46Level.h"
+#include "games/observation/b46/B46Template.h"
 #include "games/observation/b55/B55Level.h"
 #include "games/observation/b55/B55Template.h"
 #include "games/observation/b56/B56GameLevel.h"
@@ -55,6 +57,7 @@ const std::vector<GameRow>& gameTable() {
         row<B60Level>(GAME_TYPE::B60, "games/observation/b60", buildB60Template),
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
+        row<B46Level>(GAME_TYPE::B46, "games/observation/b46", buildB46Template),
         // logic
         // math
         // words

@@ -17,6 +17,8 @@
 #include "games/GameTable.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a6/PairMemoryController.h"
+#include "games/observation/b46/B46Balloon.h"
+#include "games/observation/b46/B46GameController.h"
 #include "games/observation/b55/B55Controller.h"
 #include "games/observation/b56/B56GameColtroller.h"
 #include "games/observation/b59/B59Answer.h"
@@ -118,6 +120,27 @@ void fitTheRightPiece(LessonHarness& h, Lang) {
                           board->transform().position() + engine::Vec3{0, kOffCentre, 0});
 }
 
+// Drag every balloon to a free hand place of its kind; balloons may overlap (the front one takes the
+// press), so go round until all are held.
+void holdEveryBalloon(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B46GameController>();
+    ASSERT_NE(game, nullptr);
+    for (int round = 0; round < 20 && game->corectLeft != 0; ++round) {
+        std::vector<B46Balloon*> floating;
+        for (const auto& child : h.currentGame()->children())
+            if (auto* b = child->getComponent<B46Balloon>(); b && child->activeSelf()) floating.push_back(b);
+        for (B46Balloon* b : floating) {
+            if (b->isCorrect) continue;
+            for (const auto& place : b->type == "to" ? game->bongTo : game->bongNho)
+                if (place->activeSelf() && place->childCount() == 0) {
+                    engine::testing::drag(h.world(), b->gameObject(), place->transform().position());
+                    break;
+                }
+        }
+        h.advance(0.7);
+    }
+}
+
 // A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).
 engine::Vec3 pointInside(const engine::Collider& collider) {
     const engine::Rect b = collider.worldBounds();
@@ -194,6 +217,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B70, fitTheRightPiece},
         {GAME_TYPE::B55, findEveryPart},
         {GAME_TYPE::B56, tapTheNamedColour},
+        {GAME_TYPE::B46, holdEveryBalloon},
     };
     return moves;
 }

@@ -882,6 +882,50 @@ def game_b56(b):
     levels = {lang: {"level": [{**videos(b, "b56", lang), **r} for r in records]} for lang in ("vi", "eng")}
     return data_game("B56", params, levels)
 
+B46_COLOURS = {"red": (235, 70, 70), "blue": (70, 130, 235), "green": (70, 190, 90), "yellow": (250, 205, 50),
+               "purple": (170, 90, 220)}
+
+
+def b46_balloon(colour, held=False):
+    """A balloon with its knot; the held one shines and has a ribbon bow at the knot."""
+    c = Canvas(200, 250)
+    c.ellipse(0.06, 0.02, 0.94, 0.86, colour, outline=shade(colour, 0.7), width=3)
+    c.ellipse(0.22, 0.12, 0.38, 0.32, (255, 255, 255, 150 if held else 90))
+    c.polygon([(0.42, 0.92), (0.58, 0.92), (0.5, 0.84)], shade(colour, 0.7))
+    if held:
+        c.polygon([(0.3, 0.86), (0.5, 0.92), (0.3, 0.98)], (255, 255, 255))
+        c.polygon([(0.7, 0.86), (0.5, 0.92), (0.7, 0.98)], (255, 255, 255))
+    return c.done()
+
+
+def b46_held_pictures():
+    """The big balloons' held pictures, shipped with the app by picture name."""
+    for name, colour in B46_COLOURS.items():
+        write_file(os.path.join(APP, "Games", "B46", "B46", "Bong", "b46-big-%s.png" % name),
+                   png(b46_balloon(colour, held=True)))
+
+
+@game("B46")
+def game_b46(b):
+    big = ["b46-big-" + name for name in B46_COLOURS]
+    small = ["b46-small-" + name for name in B46_COLOURS]
+    for name, colour in B46_COLOURS.items():
+        b.image("b46-big-" + name, b46_balloon(colour), units=1.0)
+        b.image("b46-small-" + name, b46_balloon(colour), units=1.0)
+    b.image("b46-deer", emoji("\U0001F98C"), units=3.6)
+    b.image("b46-mouse", emoji("\U0001F42D"), units=2.4)
+    place = Canvas(128, 128)
+    place.ellipse(0.1, 0.1, 0.9, 0.9, (255, 255, 255, 90), outline=(255, 255, 255, 200), width=4)
+    b.image("b46-place", place.done(), units=0.9)
+    voices = {"deerRight": [(523, 0.12), (784, 0.2)], "deerWrong": [(330, 0.15), (262, 0.25)],
+              "mouseRight": [(880, 0.08), (1175, 0.15)], "mouseWrong": [(440, 0.1), (349, 0.2)]}
+    for name, notes in voices.items():
+        b.audio("b46-" + name, tone_wav(notes))
+    params = {"background": backdrops(b, "b46", (((150, 205, 250), (225, 242, 255), (130, 200, 110)),))[0],
+              "deer": "b46-deer", "mouse": "b46-mouse", "place": "b46-place", "bigBalloons": big,
+              "smallBalloons": small, "heldBalloons": small, **{k: "b46-" + k for k in voices}}
+    return data_game("B46", params, per_language(b, "b46", [{"numberofBalloon": n} for n in (2, 3, 4)]))
+
 
 def game_bundles(only=None):
     for code, fn in GAMES.items():
@@ -921,6 +965,7 @@ def lesson_sets():
              ("B59", 3), ("B60", 3), ("B61", 3), ("B70", 3)]
     games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
     games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
+    games += [("B46", 1), ("B46", 2), ("B46", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1011,6 +1056,7 @@ def library_categories():
              ("B70", "Shape fit", "Ghép hình", False, "\U0001F9E9")]
     games += [("B55", "Body parts", "Bộ phận cơ thể", True, "\U0001F9D2"),
               ("B56", "Find the colour", "Tìm màu", True, "\U0001F3A8")]
+    games += [("B46", "Balloons", "Bóng bay", True, "\U0001F388")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
@@ -1055,6 +1101,7 @@ def make(out):
     menu_pictures(parts)
     congratulation_files()
     library_categories()
+    b46_held_pictures()
 
 
 def files_below(root):
