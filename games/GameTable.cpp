@@ -16,6 +16,8 @@
 // observation
 #include "games/observation/b46/B46Level.h"
 #include "games/observation/b46/B46Template.h"
+#include "games/observation/b52/B52Level.h"
+#include "games/observation/b52/B52Template.h"
 #include "games/observation/b55/B55Level.h"
 #include "games/observation/b55/B55Template.h"
 #include "games/observation/b56/B56GameLevel.h"
@@ -58,6 +60,7 @@ const std::vector<GameRow>& gameTable() {
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
         row<B46Level>(GAME_TYPE::B46, "games/observation/b46", buildB46Template),
+        row<B52Level>(GAME_TYPE::B52, "games/observation/b52", buildB52Template),
         // logic
         // math
         // words

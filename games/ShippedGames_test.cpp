@@ -19,6 +19,8 @@
 #include "games/memory/a6/PairMemoryController.h"
 #include "games/observation/b46/B46Balloon.h"
 #include "games/observation/b46/B46GameController.h"
+#include "games/observation/b52/B52GameController.h"
+#include "games/observation/b52/B52Item.h"
 #include "games/observation/b55/B55Controller.h"
 #include "games/observation/b56/B56GameColtroller.h"
 #include "games/observation/b59/B59Answer.h"
@@ -141,6 +143,24 @@ void holdEveryBalloon(LessonHarness& h, Lang) {
     }
 }
 
+// After the opening, drag the strip's first item onto its shadow until the strip is empty.
+void emptyTheStrip(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B52GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(3.1);
+    for (size_t round = 0; round < game->items.size(); ++round) {
+        for (auto& item : game->items) {
+            if (item->idxItems != 0) continue;
+            const engine::GameObject* topic = game->holder(item->type)->child(0);
+            const engine::GameObject* shadow = topic->findChild(item->gameObject()->name());
+            ASSERT_NE(shadow, nullptr);
+            engine::testing::drag(h.world(), item->gameObject(), shadow->transform().position());
+            break;
+        }
+        h.advance(1);
+    }
+}
+
 // A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).
 engine::Vec3 pointInside(const engine::Collider& collider) {
     const engine::Rect b = collider.worldBounds();
@@ -218,6 +238,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B55, findEveryPart},
         {GAME_TYPE::B56, tapTheNamedColour},
         {GAME_TYPE::B46, holdEveryBalloon},
+        {GAME_TYPE::B52, emptyTheStrip},
     };
     return moves;
 }

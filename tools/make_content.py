@@ -927,6 +927,41 @@ def game_b46(b):
     return data_game("B46", params, per_language(b, "b46", [{"numberofBalloon": n} for n in (2, 3, 4)]))
 
 
+B52_TOPICS = {"fruits": ["apple", "banana", "grape"], "animals": ["cat", "dog", "duck"],
+              "toys": ["ball", "car", "boat"]}
+
+
+def b52_shadow(picture):
+    """A word's picture as a dark silhouette."""
+    alpha = picture.getchannel("A").point(lambda a: a * 0.45)
+    shadow = Image.new("RGBA", picture.size, (40, 40, 70, 0))
+    shadow.putalpha(alpha)
+    return shadow
+
+
+@game("B52")
+def game_b52(b):
+    topics, items = [], []
+    spots = ((-1.6, 0.7), (1.5, 0.9), (0.1, -1.0))
+    for n, (topic, keys) in enumerate(B52_TOPICS.items()):
+        fill = ((255, 240, 210), (225, 245, 225), (225, 235, 255))[n]
+        b.image("b52-topic-" + topic, panel(320, 240, fill, shade(fill, 0.8)), units=5.6)
+        shadows = []
+        for key, (x, y) in zip(keys, spots):
+            picture, vi, eng = word_assets(b, key)
+            b.image("b52-shadow-" + key, b52_shadow(word_picture(key)), units=2.0)
+            shadows.append({"name": key, "picture": "b52-shadow-" + key, "x": x, "y": y})
+            items.append({"name": key, "picture": picture, "sound": eng, "soundVI": vi})
+        topics.append({"name": topic, "picture": "b52-topic-" + topic, "shadows": shadows})
+    b.image("b52-strip", panel(500, 96, (255, 255, 255), (200, 170, 215)), units=12.5)
+    b.audio("b52-bang1", tone_wav([(392, 0.1), (523, 0.15)]))
+    b.audio("b52-bang2", tone_wav([(523, 0.1), (659, 0.15)]))
+    params = {"background": backdrops(b, "b52", (((255, 225, 190), (255, 246, 230), (170, 210, 120)),))[0],
+              "strip": "b52-strip", "topics": topics, "items": items, "bang1": "b52-bang1", "bang2": "b52-bang2"}
+    pairs = (["fruits", "animals"], ["animals", "toys", "fruits"], ["toys", "fruits"])
+    return data_game("B52", params, per_language(b, "b52", [{"topicNames": p} for p in pairs]))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -966,6 +1001,7 @@ def lesson_sets():
     games += [("A6", 1), ("A6Z", 1), ("A6", 2), ("A6Z", 2), ("A6", 3), ("A6Z", 3)]
     games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
     games += [("B46", 1), ("B46", 2), ("B46", 3)]
+    games += [("B52", 1), ("B52", 2), ("B52", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1057,6 +1093,7 @@ def library_categories():
     games += [("B55", "Body parts", "Bộ phận cơ thể", True, "\U0001F9D2"),
               ("B56", "Find the colour", "Tìm màu", True, "\U0001F3A8")]
     games += [("B46", "Balloons", "Bóng bay", True, "\U0001F388")]
+    games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
