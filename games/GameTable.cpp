@@ -13,6 +13,8 @@
 #include "games/memory/a1/A1Template.h"
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
+#include "games/memory/a9/A9GameLevel.h"
+#include "games/memory/a9/A9Template.h"
 // observation
 #include "games/observation/b46/B46Level.h"
 #include "games/observation/b46/B46Template.h"
@@ -52,6 +54,7 @@ const std::vector<GameRow>& gameTable() {
         row<A1ZLevel>(GAME_TYPE::A1Z, "games/memory/a1", buildA1ZTemplate),
         row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
+        row<A9GameLevel>(GAME_TYPE::A9, "games/memory/a9", buildA9Template),
         // observation
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
         row<B56GameLevel>(GAME_TYPE::B56, "games/observation/b56", buildB56Template),

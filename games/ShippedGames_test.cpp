@@ -17,6 +17,7 @@
 #include "games/GameTable.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a6/PairMemoryController.h"
+#include "games/memory/a9/A9GameController.h"
 #include "games/observation/b46/B46Balloon.h"
 #include "games/observation/b46/B46GameController.h"
 #include "games/observation/b52/B52GameController.h"
@@ -161,6 +162,23 @@ void emptyTheStrip(LessonHarness& h, Lang) {
     }
 }
 
+// Copy the example line on the play grid in one stroke.
+void copyTheLine(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<A9GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_FALSE(game->indexTrueList.empty());
+    auto dot = [&](int index) {
+        return game->dotsPlay->findChild("Dot" + std::to_string(index))->transform().position();
+    };
+    engine::testing::press(h.world(), dot(game->indexTrueList.front()));
+    h.advance(0.05);
+    for (int index : game->indexTrueList) {
+        engine::testing::moveTo(h.world(), dot(index));
+        h.advance(0.05);
+    }
+    engine::testing::release(h.world(), dot(game->indexTrueList.back()));
+}
+
 // A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).
 engine::Vec3 pointInside(const engine::Collider& collider) {
     const engine::Rect b = collider.worldBounds();
@@ -239,6 +257,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B56, tapTheNamedColour},
         {GAME_TYPE::B46, holdEveryBalloon},
         {GAME_TYPE::B52, emptyTheStrip},
+        {GAME_TYPE::A9, copyTheLine},
     };
     return moves;
 }

@@ -665,6 +665,17 @@ def per_language(b, code, records):
     return {lang: {"data": [{**videos(b, code, lang), **r} for r in records]} for lang in ("vi", "eng")}
 
 
+@game("A9")
+def game_a9(b):
+    b.image("a9-board", panel(256, 256, (255, 252, 240), (230, 200, 150)), units=5.2)
+    b.image("a9-dot", disc((90, 90, 110), 128, rim=(255, 255, 255)), units=0.55)
+    b.audio("a9-touch", tone_wav([(880, 0.06)]))
+    b.audio("a9-untouch", tone_wav([(660, 0.06)]))
+    params = {"background": backdrops(b, "a9", (((200, 230, 255), (240, 248, 255), (160, 210, 140)),))[0],
+              "board": "a9-board", "dot": "a9-dot", "clipTouch": "a9-touch", "clipUnTouch": "a9-untouch"}
+    return data_game("A9", params, per_language(b, "a9", [{"index": n} for n in (3, 4, 5)]))
+
+
 @game("B70")
 def game_b70(b):
     b.image("b70-cell", card((255, 205, 90), (215, 135, 35)))
@@ -1002,6 +1013,7 @@ def lesson_sets():
     games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
     games += [("B46", 1), ("B46", 2), ("B46", 3)]
     games += [("B52", 1), ("B52", 2), ("B52", 3)]
+    games += [("A9", 1), ("A9", 2), ("A9", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1094,6 +1106,7 @@ def library_categories():
               ("B56", "Find the colour", "Tìm màu", True, "\U0001F3A8")]
     games += [("B46", "Balloons", "Bóng bay", True, "\U0001F388")]
     games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
+    games += [("A9", "Copy the line", "Vẽ theo mẫu", False, "\u270F")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
