@@ -68,6 +68,9 @@ void AppServices::install(engine::World& world, const ServiceOptions& options) {
     content_.contentServer = options.contentServer;
     kibo::registerAllGames(games_);
     clock_.now = [] { return std::chrono::system_clock::now(); };
+    // The app's built-in pictures (held balloons...) by resource path.
+    if (!options.contentDir.empty())
+        resourcePictures_ = kibo::ResourcePictures::fromDirectory(options.contentDir / "app");
 
     world.provide<engine::Platform>(&platform_);
     world.provide<engine::DeviceInfo>(platform_.device.get());
@@ -85,6 +88,7 @@ void AppServices::install(engine::World& world, const ServiceOptions& options) {
     world.provide<kibo::ContentSettings>(&content_);
     world.provide<kibo::GameRegistry>(&games_);
     world.provide<kibo::WallClock>(&clock_);
+    world.provide<kibo::ResourcePictures>(&resourcePictures_);
     installHttp(world, options);
 }
 

@@ -24,6 +24,7 @@
 #include "framework/content/AssetBundleManager.h"
 #include "framework/content/GameRegistry.h"
 #include "framework/core/Services.h"
+#include "framework/games/ResourcePictures.h"
 #include "shell/server/ServerSettings.h"
 
 namespace app {
@@ -71,6 +72,7 @@ private:
     kibo::ContentSettings content_;
     kibo::GameRegistry games_;
     kibo::WallClock clock_;
+    kibo::ResourcePictures resourcePictures_;
     bool sampleConfig_ = false;
 };
 

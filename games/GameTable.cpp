@@ -15,7 +15,13 @@
 #include "games/memory/a14/A14Template.h"
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
+#include "games/memory/a9/A9GameLevel.h"
+#include "games/memory/a9/A9Template.h"
 // observation
+#include "games/observation/b46/B46Level.h"
+#include "games/observation/b46/B46Template.h"
+#include "games/observation/b52/B52Level.h"
+#include "games/observation/b52/B52Template.h"
 #include "games/observation/b55/B55Level.h"
 #include "games/observation/b55/B55Template.h"
 #include "games/observation/b56/B56GameLevel.h"
@@ -60,6 +66,7 @@ const std::vector<GameRow>& gameTable() {
         row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
         row<A14Level>(GAME_TYPE::A14, "games/memory/a14", buildA14Template),
+        row<A9GameLevel>(GAME_TYPE::A9, "games/memory/a9", buildA9Template),
         // observation
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
         row<B56GameLevel>(GAME_TYPE::B56, "games/observation/b56", buildB56Template),
@@ -69,6 +76,8 @@ const std::vector<GameRow>& gameTable() {
         row<B60Level>(GAME_TYPE::B60, "games/observation/b60", buildB60Template),
         row<B61Level>(GAME_TYPE::B61, "games/observation/b61", buildB61Template),
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
+        row<B46Level>(GAME_TYPE::B46, "games/observation/b46", buildB46Template),
+        row<B52Level>(GAME_TYPE::B52, "games/observation/b52", buildB52Template),
         // logic
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
         // math

@@ -22,6 +22,11 @@
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a14/A14GameController.h"
 #include "games/memory/a6/PairMemoryController.h"
+#include "games/memory/a9/A9GameController.h"
+#include "games/observation/b46/B46Balloon.h"
+#include "games/observation/b46/B46GameController.h"
+#include "games/observation/b52/B52GameController.h"
+#include "games/observation/b52/B52Item.h"
 #include "games/observation/b55/B55Controller.h"
 #include "games/observation/b56/B56GameColtroller.h"
 #include "games/observation/b57/B57Controller.h"
@@ -136,6 +141,62 @@ void fitTheRightPiece(LessonHarness& h, Lang) {
     const engine::Vec3 shift = centreOfChildren(*board, false) - centreOfChildren(*piece, true);
     engine::testing::drag(h.world(), piece,
                           piece->transform().position() + shift + engine::Vec3{0, kOffCentre, 0});
+}
+
+// Drag every balloon to a free hand place of its kind; balloons may overlap (the front one takes the
+// press), so go round until all are held.
+void holdEveryBalloon(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B46GameController>();
+    ASSERT_NE(game, nullptr);
+    for (int round = 0; round < 20 && game->corectLeft != 0; ++round) {
+        std::vector<B46Balloon*> floating;
+        for (const auto& child : h.currentGame()->children())
+            if (auto* b = child->getComponent<B46Balloon>(); b && child->activeSelf()) floating.push_back(b);
+        for (B46Balloon* b : floating) {
+            if (b->isCorrect) continue;
+            for (const auto& place : b->type == "to" ? game->bongTo : game->bongNho)
+                if (place->activeSelf() && place->childCount() == 0) {
+                    engine::testing::drag(h.world(), b->gameObject(), place->transform().position());
+                    break;
+                }
+        }
+        h.advance(0.7);
+    }
+}
+
+// After the opening, drag the strip's first item onto its shadow until the strip is empty.
+void emptyTheStrip(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B52GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(3.1);
+    for (size_t round = 0; round < game->items.size(); ++round) {
+        for (auto& item : game->items) {
+            if (item->idxItems != 0) continue;
+            const engine::GameObject* topic = game->holder(item->type)->child(0);
+            const engine::GameObject* shadow = topic->findChild(item->gameObject()->name());
+            ASSERT_NE(shadow, nullptr);
+            engine::testing::drag(h.world(), item->gameObject(), shadow->transform().position());
+            break;
+        }
+        h.advance(1);
+    }
+}
+
+// Copy the example line on the play grid in one stroke.
+void copyTheLine(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<A9GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_FALSE(game->indexTrueList.empty());
+    auto dot = [&](int index) {
+        return game->dotsPlay->findChild("Dot" + std::to_string(index))->transform().position();
+    };
+    engine::testing::press(h.world(), dot(game->indexTrueList.front()));
+    h.advance(0.05);
+    for (int index : game->indexTrueList) {
+        engine::testing::moveTo(h.world(), dot(index));
+        h.advance(0.05);
+    }
+    engine::testing::release(h.world(), dot(game->indexTrueList.back()));
 }
 
 // A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).
@@ -332,6 +393,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::D24, hopToTheGoal},
         {GAME_TYPE::D25, tapTheChain},
         {GAME_TYPE::C23, walkToTheGoal},
+        {GAME_TYPE::B46, holdEveryBalloon},
+        {GAME_TYPE::B52, emptyTheStrip},
+        {GAME_TYPE::A9, copyTheLine},
     };
     return moves;
 }

@@ -691,6 +691,17 @@ def per_language(b, code, records):
     return {lang: {"data": [{**videos(b, code, lang), **r} for r in records]} for lang in ("vi", "eng")}
 
 
+@game("A9")
+def game_a9(b):
+    b.image("a9-board", panel(256, 256, (255, 252, 240), (230, 200, 150)), units=5.2)
+    b.image("a9-dot", disc((90, 90, 110), 128, rim=(255, 255, 255)), units=0.55)
+    b.audio("a9-touch", tone_wav([(880, 0.06)]))
+    b.audio("a9-untouch", tone_wav([(660, 0.06)]))
+    params = {"background": backdrops(b, "a9", (((200, 230, 255), (240, 248, 255), (160, 210, 140)),))[0],
+              "board": "a9-board", "dot": "a9-dot", "clipTouch": "a9-touch", "clipUnTouch": "a9-untouch"}
+    return data_game("A9", params, per_language(b, "a9", [{"index": n} for n in (3, 4, 5)]))
+
+
 @game("B70")
 def game_b70(b):
     b.image("b70-cell", card((255, 205, 90), (215, 135, 35)))
@@ -1093,6 +1104,85 @@ def game_a14(b):
     records = [{"answerNameKeys": list(r), "wrongAnswerNameKeys": list(w)} for r, w in levels]
     return data_game("A14", params, per_language(b, "a14", records))
 
+B46_COLOURS = {"red": (235, 70, 70), "blue": (70, 130, 235), "green": (70, 190, 90), "yellow": (250, 205, 50),
+               "purple": (170, 90, 220)}
+
+
+def b46_balloon(colour, held=False):
+    """A balloon with its knot; the held one shines and has a ribbon bow at the knot."""
+    c = Canvas(200, 250)
+    c.ellipse(0.06, 0.02, 0.94, 0.86, colour, outline=shade(colour, 0.7), width=3)
+    c.ellipse(0.22, 0.12, 0.38, 0.32, (255, 255, 255, 150 if held else 90))
+    c.polygon([(0.42, 0.92), (0.58, 0.92), (0.5, 0.84)], shade(colour, 0.7))
+    if held:
+        c.polygon([(0.3, 0.86), (0.5, 0.92), (0.3, 0.98)], (255, 255, 255))
+        c.polygon([(0.7, 0.86), (0.5, 0.92), (0.7, 0.98)], (255, 255, 255))
+    return c.done()
+
+
+def b46_held_pictures():
+    """The big balloons' held pictures, shipped with the app by picture name."""
+    for name, colour in B46_COLOURS.items():
+        write_file(os.path.join(APP, "Games", "B46", "B46", "Bong", "b46-big-%s.png" % name),
+                   png(b46_balloon(colour, held=True)))
+
+
+@game("B46")
+def game_b46(b):
+    big = ["b46-big-" + name for name in B46_COLOURS]
+    small = ["b46-small-" + name for name in B46_COLOURS]
+    for name, colour in B46_COLOURS.items():
+        b.image("b46-big-" + name, b46_balloon(colour), units=1.0)
+        b.image("b46-small-" + name, b46_balloon(colour), units=1.0)
+    b.image("b46-deer", emoji("\U0001F98C"), units=3.6)
+    b.image("b46-mouse", emoji("\U0001F42D"), units=2.4)
+    place = Canvas(128, 128)
+    place.ellipse(0.1, 0.1, 0.9, 0.9, (255, 255, 255, 90), outline=(255, 255, 255, 200), width=4)
+    b.image("b46-place", place.done(), units=0.9)
+    voices = {"deerRight": [(523, 0.12), (784, 0.2)], "deerWrong": [(330, 0.15), (262, 0.25)],
+              "mouseRight": [(880, 0.08), (1175, 0.15)], "mouseWrong": [(440, 0.1), (349, 0.2)]}
+    for name, notes in voices.items():
+        b.audio("b46-" + name, tone_wav(notes))
+    params = {"background": backdrops(b, "b46", (((150, 205, 250), (225, 242, 255), (130, 200, 110)),))[0],
+              "deer": "b46-deer", "mouse": "b46-mouse", "place": "b46-place", "bigBalloons": big,
+              "smallBalloons": small, "heldBalloons": small, **{k: "b46-" + k for k in voices}}
+    return data_game("B46", params, per_language(b, "b46", [{"numberofBalloon": n} for n in (2, 3, 4)]))
+
+
+B52_TOPICS = {"fruits": ["apple", "banana", "grape"], "animals": ["cat", "dog", "duck"],
+              "toys": ["ball", "car", "boat"]}
+
+
+def b52_shadow(picture):
+    """A word's picture as a dark silhouette."""
+    alpha = picture.getchannel("A").point(lambda a: a * 0.45)
+    shadow = Image.new("RGBA", picture.size, (40, 40, 70, 0))
+    shadow.putalpha(alpha)
+    return shadow
+
+
+@game("B52")
+def game_b52(b):
+    topics, items = [], []
+    spots = ((-1.6, 0.7), (1.5, 0.9), (0.1, -1.0))
+    for n, (topic, keys) in enumerate(B52_TOPICS.items()):
+        fill = ((255, 240, 210), (225, 245, 225), (225, 235, 255))[n]
+        b.image("b52-topic-" + topic, panel(320, 240, fill, shade(fill, 0.8)), units=5.6)
+        shadows = []
+        for key, (x, y) in zip(keys, spots):
+            picture, vi, eng = word_assets(b, key)
+            b.image("b52-shadow-" + key, b52_shadow(word_picture(key)), units=2.0)
+            shadows.append({"name": key, "picture": "b52-shadow-" + key, "x": x, "y": y})
+            items.append({"name": key, "picture": picture, "sound": eng, "soundVI": vi})
+        topics.append({"name": topic, "picture": "b52-topic-" + topic, "shadows": shadows})
+    b.image("b52-strip", panel(500, 96, (255, 255, 255), (200, 170, 215)), units=12.5)
+    b.audio("b52-bang1", tone_wav([(392, 0.1), (523, 0.15)]))
+    b.audio("b52-bang2", tone_wav([(523, 0.1), (659, 0.15)]))
+    params = {"background": backdrops(b, "b52", (((255, 225, 190), (255, 246, 230), (170, 210, 120)),))[0],
+              "strip": "b52-strip", "topics": topics, "items": items, "bang1": "b52-bang1", "bang2": "b52-bang2"}
+    pairs = (["fruits", "animals"], ["animals", "toys", "fruits"], ["toys", "fruits"])
+    return data_game("B52", params, per_language(b, "b52", [{"topicNames": p} for p in pairs]))
+
 
 def game_bundles(only=None):
     for code, fn in GAMES.items():
@@ -1136,6 +1226,9 @@ def lesson_sets():
     games += [("C23", 1), ("C23", 2), ("C23", 3)]
     games += [("B57", 1), ("B63", 1), ("B57", 2), ("B63", 2), ("B57", 3), ("B63", 3)]
     games += [("A14", 1), ("A14", 2), ("A14", 3)]
+    games += [("B46", 1), ("B46", 2), ("B46", 3)]
+    games += [("B52", 1), ("B52", 2), ("B52", 3)]
+    games += [("A9", 1), ("A9", 2), ("A9", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1232,6 +1325,9 @@ def library_categories():
     games += [("D24", "Number path", "Đường đi số", False, "\U0001F427"),
               ("D25", "Number sequence path", "Đường đi dãy số", False, "\U0001F522")]
     games += [("C23", "Path maze", "Mê cung đường đi", False, "\U0001F43E")]
+    games += [("B46", "Balloons", "Bóng bay", True, "\U0001F388")]
+    games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
+    games += [("A9", "Copy the line", "Vẽ theo mẫu", False, "\u270F")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
@@ -1360,6 +1456,7 @@ def make(out):
     congratulation_files()
     library_categories()
     idle_clips()
+    b46_held_pictures()
 
 
 def files_below(root):
