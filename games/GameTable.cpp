@@ -14,6 +14,8 @@
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 // observation
+#include "games/observation/b11/B11Level.h"
+#include "games/observation/b11/B11Template.h"
 #include "games/observation/b55/B55Level.h"
 #include "games/observation/b55/B55Template.h"
 #include "games/observation/b56/B56GameLevel.h"
@@ -49,6 +51,7 @@ const std::vector<GameRow>& gameTable() {
         row<A6Level>(GAME_TYPE::A6, "games/memory/a6", buildA6Template),
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
         // observation
+        row<B11Level>(GAME_TYPE::B11, "games/observation/b11", buildB11Template),
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
         row<B56GameLevel>(GAME_TYPE::B56, "games/observation/b56", buildB56Template),
         row<B59Level>(GAME_TYPE::B59, "games/observation/b59", buildB59Template),

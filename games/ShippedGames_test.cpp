@@ -17,6 +17,7 @@
 #include "games/GameTable.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a6/PairMemoryController.h"
+#include "games/observation/b11/B11Controller.h"
 #include "games/observation/b55/B55Controller.h"
 #include "games/observation/b56/B56GameColtroller.h"
 #include "games/observation/b59/B59Answer.h"
@@ -118,6 +119,17 @@ void fitTheRightPiece(LessonHarness& h, Lang) {
                           board->transform().position() + engine::Vec3{0, kOffCentre, 0});
 }
 
+// Drag each food onto its own animal.
+void feedBothAnimals(LessonHarness& h, Lang) {
+    const engine::GameObject* board = h.currentGame()->findChild("Animals");
+    ASSERT_NE(board, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const engine::GameObject* side = board->child(i);
+        ASSERT_EQ(side->childCount(), 3) << "the animal is on its side";
+        engine::testing::drag(h.world(), side->child(1), side->child(2)->transform().position());
+    }
+}
+
 // A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).
 engine::Vec3 pointInside(const engine::Collider& collider) {
     const engine::Rect b = collider.worldBounds();
@@ -192,6 +204,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
              EXPECT_EQ(h.soundCount(word("dog", lang)), 1) << "and its word spoken";
          }},
         {GAME_TYPE::B70, fitTheRightPiece},
+        {GAME_TYPE::B11, feedBothAnimals},
         {GAME_TYPE::B55, findEveryPart},
         {GAME_TYPE::B56, tapTheNamedColour},
     };
