@@ -18,6 +18,8 @@
 #include "games/memory/a9/A9GameLevel.h"
 #include "games/memory/a9/A9Template.h"
 // observation
+#include "games/observation/b11/B11Level.h"
+#include "games/observation/b11/B11Template.h"
 #include "games/observation/b46/B46Level.h"
 #include "games/observation/b46/B46Template.h"
 #include "games/observation/b52/B52Level.h"
@@ -68,6 +70,7 @@ const std::vector<GameRow>& gameTable() {
         row<A14Level>(GAME_TYPE::A14, "games/memory/a14", buildA14Template),
         row<A9GameLevel>(GAME_TYPE::A9, "games/memory/a9", buildA9Template),
         // observation
+        row<B11Level>(GAME_TYPE::B11, "games/observation/b11", buildB11Template),
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
         row<B56GameLevel>(GAME_TYPE::B56, "games/observation/b56", buildB56Template),
         row<B57Level>(GAME_TYPE::B57, "games/observation/b57", buildB57Template),

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -84,11 +86,26 @@ TEST(GameCatalogue, TheTableTheDirectoriesTheShippedBundlesAndTheContentScriptAg
 
 TEST(GameCatalogue, ARowWithoutItsBundleOrDirectoryFailsByName) {
     std::vector<GameRow> rows = gameTable();
-    rows.push_back({GAME_TYPE::B11, "games/observation/b11", nullptr, nullptr});
+    // A code no game builds yet (the table grows, so it is looked for).
+    GAME_TYPE unbuilt = GAME_TYPE::A1;
+    std::string code, lower;
+    const std::set<std::string> scripted = contentScriptCodes();
+    for (int i = 0; i < kGameTypeCount; ++i) {
+        unbuilt = *gameTypeFromInt(i);
+        code = std::string(gameTypeName(unbuilt));
+        lower = code;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool hasRow =
+            std::any_of(rows.begin(), rows.end(), [&](const GameRow& r) { return r.code == unbuilt; });
+        if (!hasRow && !fs::exists("games/observation/" + lower) && !scripted.count(code)) break;
+    }
+    const std::string dir = "games/observation/" + lower;
+    rows.push_back({unbuilt, dir, nullptr, nullptr});
     EXPECT_EQ(catalogueFaults(rows),
-              (std::vector<std::string>{"B11: its directory games/observation/b11 is missing",
-                                        "B11 has no shipped bundle g-b11",
-                                        "B11 is not made by tools/make_content.py"}));
+              (std::vector<std::string>{code + ": its directory " + dir + " is missing",
+                                        code + " has no shipped bundle g-" + lower,
+                                        code + " is not made by tools/make_content.py"}));
     rows = gameTable();
     rows.pop_back();
     const std::string lost(gameTypeName(gameTable().back().code));

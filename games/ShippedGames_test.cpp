@@ -23,6 +23,7 @@
 #include "games/memory/a14/A14GameController.h"
 #include "games/memory/a6/PairMemoryController.h"
 #include "games/memory/a9/A9GameController.h"
+#include "games/observation/b11/B11Controller.h"
 #include "games/observation/b46/B46Balloon.h"
 #include "games/observation/b46/B46GameController.h"
 #include "games/observation/b52/B52GameController.h"
@@ -197,6 +198,17 @@ void copyTheLine(LessonHarness& h, Lang) {
         h.advance(0.05);
     }
     engine::testing::release(h.world(), dot(game->indexTrueList.back()));
+}
+
+// Drag each food onto its own animal.
+void feedBothAnimals(LessonHarness& h, Lang) {
+    const engine::GameObject* board = h.currentGame()->findChild("Animals");
+    ASSERT_NE(board, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const engine::GameObject* side = board->child(i);
+        ASSERT_EQ(side->childCount(), 3) << "the animal is on its side";
+        engine::testing::drag(h.world(), side->child(1), side->child(2)->transform().position());
+    }
 }
 
 // A point of a collider's shape near the middle of its bounds (its outline may leave the middle out).
@@ -388,6 +400,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
              EXPECT_EQ(h.soundCount(word("dog", lang)), 1) << "and its word spoken";
          }},
         {GAME_TYPE::B70, fitTheRightPiece},
+        {GAME_TYPE::B11, feedBothAnimals},
         {GAME_TYPE::B55, findEveryPart},
         {GAME_TYPE::B56, tapTheNamedColour},
         {GAME_TYPE::D24, hopToTheGoal},

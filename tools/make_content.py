@@ -712,6 +712,40 @@ def game_b70(b):
     return data_game("B70", params, per_language(b, "b70", [{"genNum": n} for n in (4, 6, 9, 12)]))
 
 
+# B11's animals: name, emoji, whether it chews ("nhai") or only has "action".
+B11_ANIMALS = (("cat", "\U0001F408", True), ("dog", "\U0001F415", True), ("cow", "\U0001F404", False),
+               ("duck", "\U0001F986", True))
+
+
+@game("B11")
+def game_b11(b):
+    size = 2.6
+    animals = []
+    for name, face, chews in B11_ANIMALS:
+        # The skeleton stand-in draws its frames from the content directory.
+        picture = emoji(face).transpose(Image.FLIP_LEFT_RIGHT)
+        squashed = Image.new("RGBA", picture.size, (0, 0, 0, 0))
+        low = picture.resize((picture.width, round(picture.height * 0.9)), Image.LANCZOS)
+        squashed.alpha_composite(low, (0, picture.height - low.height))
+        frames = []
+        for frame, image in (("", picture), ("-chew", squashed)):
+            path = "app/b11/%s%s.png" % (name, frame)
+            write_file(os.path.join(APP, "b11", "%s%s.png" % (name, frame)), png(image))
+            frames.append(path)
+        animals.append({"name": name, "idle": frames[:1], "nhai" if chews else "action": frames, "size": size})
+    bubble = Canvas(256, 228)
+    bubble.rounded(0.02, 0.02, 0.98, 0.98, 40, (255, 255, 255), outline=(150, 150, 170), width=6)
+    b.image("b11-bubble", bubble.done())
+    b.image("b11-ground", pill((120, 190, 90), w=360, h=90))
+    b.image("b11-bg", scene((180, 225, 255), (235, 248, 255), (150, 210, 120)))
+    params = {"animals": animals, "bubble": "b11-bubble", "ground": "b11-ground", "background": "b11-bg",
+              "audios": appear_sounds(b, "b11")}
+    records = [{"leftAnimal": "cat", "rightAnimal": "dog", "leftAnswer": "apple", "rightAnswer": "banana"},
+               {"leftAnimal": "cow", "rightAnimal": "duck", "leftAnswer": "grape", "rightAnswer": "orange"},
+               {"leftAnimal": "dog", "rightAnimal": "dog", "leftAnswer": "orange", "rightAnswer": "apple"}]
+    return data_game("B11", params, per_language(b, "b11", records))
+
+
 @game("B59")
 def game_b59(b):
     b.image("b59-tv", television())
@@ -1229,6 +1263,7 @@ def lesson_sets():
     games += [("B46", 1), ("B46", 2), ("B46", 3)]
     games += [("B52", 1), ("B52", 2), ("B52", 3)]
     games += [("A9", 1), ("A9", 2), ("A9", 3)]
+    games += [("B11", 1), ("B11", 2), ("B11", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1328,6 +1363,7 @@ def library_categories():
     games += [("B46", "Balloons", "Bóng bay", True, "\U0001F388")]
     games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
     games += [("A9", "Copy the line", "Vẽ theo mẫu", False, "\u270F")]
+    games += [("B11", "Feed the animals", "Cho thú ăn", True, "\U0001F955")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
