@@ -12,9 +12,9 @@ namespace kibo {
 namespace {
 constexpr engine::Vec2 kBackdropSize{18, 10};
 // The boards: their groups are laid out in the boards' own units, drawn larger.
-constexpr float kBoardX = 4.6f;
+constexpr float kBoardX = 3.6f;
 constexpr float kBoardY = 0.75f;
-constexpr float kBoardScale = 1.5f;
+constexpr float kBoardScale = 1.35f;
 constexpr engine::Vec2 kBoardArt{3.4f, 2.9f};
 // The layout marker: groups come out centred on the board's middle.
 constexpr engine::Vec3 kMarker{-1.0f, 1.05f, 0};

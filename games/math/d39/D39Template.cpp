@@ -13,15 +13,15 @@ namespace kibo {
 namespace {
 constexpr engine::Vec2 kBackdropSize{18, 10};
 constexpr float kRowY = 0.8f;
-constexpr float kBoard1X = -5.2f;
-constexpr float kDauX = -2.6f;
+constexpr float kBoard1X = -4.4f;
+constexpr float kDauX = -2.2f;
 constexpr float kBoard2X = 0.0f;
-constexpr float kEqualsX = 2.6f;
-constexpr float kResultX = 5.2f;
+constexpr float kEqualsX = 2.2f;
+constexpr float kResultX = 4.4f;
 constexpr engine::Vec2 kBoardArt{2.9f, 2.7f};
-constexpr engine::Vec2 kSlotSize{2.4f, 2.4f};
+constexpr engine::Vec2 kSlotSize{2.0f, 2.0f};
 // The dot template's drawn size before the pattern's scale.
-constexpr engine::Vec2 kDotSize{3.0f, 3.0f};
+constexpr engine::Vec2 kDotSize{2.6f, 2.6f};
 constexpr float kSignFontSize = 9.0f;
 constexpr float kResultFontSize = 10.0f;
 constexpr float kButtonY = -3.2f;
