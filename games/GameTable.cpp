@@ -47,6 +47,10 @@
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
 #include "games/math/d25/D25Template.h"
+#include "games/math/d36/D36Level.h"
+#include "games/math/d36/D36Template.h"
+#include "games/math/d39/D39Level.h"
+#include "games/math/d39/D39Template.h"
 // words
 // literacy
 
@@ -86,6 +90,8 @@ const std::vector<GameRow>& gameTable() {
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
+        row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),
+        row<D39Level>(GAME_TYPE::D39, "games/math/d39", buildD39Template),
         // words
         // literacy
     };

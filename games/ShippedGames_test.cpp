@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Colors.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/testing/Pointer.h"
 #include "framework/intro/IntroGameController.h"
 #include "framework/lesson/screenSizeController.h"
@@ -19,6 +20,9 @@
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
+#include "games/math/d36/D36Answer.h"
+#include "games/math/d36/D36GameController.h"
+#include "games/math/d39/D39Controller.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a14/A14GameController.h"
 #include "games/memory/a6/PairMemoryController.h"
@@ -372,6 +376,35 @@ void pickTheTwins(LessonHarness& h, Lang) {
     EXPECT_EQ(picked, 2);
 }
 
+// Tap the true sign once the three buttons have popped in; its name is spoken.
+void tapTheTrueSign(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D36GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 20));
+    engine::GameObject* right = nullptr;
+    for (auto& a : game->answers)
+        if (a->getComponent<D36Answer>()->isAnswer) right = a.get();
+    ASSERT_NE(right, nullptr);
+    engine::testing::tap(h.world(), right);
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    ASSERT_NE(game->SoundObj, nullptr);
+    EXPECT_EQ(h.soundCount(game->SoundObj->name), 1) << "the sign's name said " << langName(lang);
+}
+
+// Tap the button holding the result once the labels have faded in; the number is spoken.
+void tapTheResult(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D39Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(
+        h.runUntil([&] { return game->Answer.back()->getComponent<engine::Collider>()->isEnabled(); }, 20));
+    for (auto& a : game->Answer)
+        if (a->children().front()->getComponent<engine::TextRenderer>()->text() == game->trueAnswer)
+            engine::testing::tap(h.world(), a.get());
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_TRUE(game->isSolved());
+    EXPECT_EQ(h.soundCount(game->trueAnswer), 1) << "the result said " << langName(lang);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -409,6 +442,8 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B46, holdEveryBalloon},
         {GAME_TYPE::B52, emptyTheStrip},
         {GAME_TYPE::A9, copyTheLine},
+        {GAME_TYPE::D36, tapTheTrueSign},
+        {GAME_TYPE::D39, tapTheResult},
     };
     return moves;
 }

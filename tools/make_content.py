@@ -1218,6 +1218,46 @@ def game_b52(b):
     return data_game("B52", params, per_language(b, "b52", [{"topicNames": p} for p in pairs]))
 
 
+D36_SIGN_NAMES = (("daubang", "dấu bằng", "vi"), ("daulonhon", "dấu lớn hơn", "vi"), ("daubehon", "dấu bé hơn", "vi"),
+                  ("equal", "equal", "en"), ("greater than", "greater than", "en"), ("less than", "less than", "en"))
+
+
+@game("D36")
+def game_d36(b):
+    b.image("d36-bg", scene((200, 230, 255), (245, 250, 255), (160, 210, 130)), units=18)
+    b.image("d36-board", panel(340, 290))
+    b.image("d36-holder", disc((255, 240, 200)))
+    b.image("d36-pop", number_tile((255, 170, 60), (215, 110, 30)))
+    b.image("d36-down", number_tile((205, 125, 40), (160, 80, 20)))
+    b.audio("d36-up", tone_wav([(620, 0.05), (930, 0.07)], 0.3))
+    names = []
+    for name, text, voice in D36_SIGN_NAMES:
+        b.audio(name, spoken_wav(text, voice))
+        names.append(name)
+    params = {"background": "d36-bg", "board": "d36-board", "holder": "d36-holder", "pop": "d36-pop",
+              "down": "d36-down", "up": "d36-up", "appearSounds": appear_sounds(b, "d36"), "signNames": names}
+    records = [{"keyImg": "apple", "numLeft": 3, "numRight": 5, "dau": "<"},
+               {"keyImg": "star", "numLeft": 13, "numRight": 9, "dau": ">"},
+               {"keyImg": "duck", "numLeft": 7, "numRight": 7, "dau": "="},
+               {"keyImg": "ball", "numLeft": 17, "numRight": 18, "dau": "<"}]
+    return data_game("D36", params, per_language(b, "d36", records))
+
+
+@game("D39")
+def game_d39(b):
+    b.image("d39-bg", scene((255, 232, 210), (255, 248, 238), (175, 215, 125)), units=18)
+    b.image("d39-board", panel(300, 280))
+    b.image("d39-slot", disc((120, 170, 235)))
+    b.image("d39-button", number_tile((90, 180, 110), (50, 130, 70)))
+    params = {"background": "d39-bg", "board": "d39-board", "slot": "d39-slot", "button": "d39-button",
+              "appearSounds": appear_sounds(b, "d39")}
+    records = [{"keyImg": "apple", "Questions": ["3", "+", "2"], "Answers": ["4", "5", "6", "3"], "TrueAnswer": "5"},
+               {"keyImg": "star", "Questions": ["8", "-", "5"], "Answers": ["2", "4", "3", "5"], "TrueAnswer": "3"},
+               {"keyImg": "ball", "Questions": ["10", "+", "6"], "Answers": ["14", "15", "16", "17"],
+                "TrueAnswer": "16"}]
+    return data_game("D39", params, per_language(b, "d39", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -1264,6 +1304,7 @@ def lesson_sets():
     games += [("B52", 1), ("B52", 2), ("B52", 3)]
     games += [("A9", 1), ("A9", 2), ("A9", 3)]
     games += [("B11", 1), ("B11", 2), ("B11", 3)]
+    games += [("D36", 1), ("D36", 2), ("D36", 3), ("D39", 1), ("D39", 2), ("D39", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1364,6 +1405,8 @@ def library_categories():
     games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
     games += [("A9", "Copy the line", "Vẽ theo mẫu", False, "\u270F")]
     games += [("B11", "Feed the animals", "Cho thú ăn", True, "\U0001F955")]
+    games += [("D36", "Compare groups", "So sánh nhóm", False, "\u2696\uFE0F")]
+    games += [("D39", "Dot boards", "Bảng chấm", False, "\U0001F3B2")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
