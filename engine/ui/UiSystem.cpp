@@ -346,12 +346,23 @@ void UiSystem::fitCanvas(Canvas& canvas) {
         canvas.fitToScreen(screenSize());
 }
 
+// A pass that changed nothing leaves the state it read as it was: the next one would change nothing either,
+// until something it reads changes (the scene or layout epoch) or a canvas is fitted to a new screen.
 void UiSystem::layoutStep() {
     const std::vector<Canvas*> roots = allRoots(); // layout may change the tree
+    if (settled_ && settledScene_ == sceneEpoch() && settledLayout_ == layoutEpoch()) {
+        for (Canvas* root : roots)
+            fitCanvas(*root);
+        if (settledScene_ == sceneEpoch() && settledLayout_ == layoutEpoch()) return;
+    }
+    const uint64_t scene = sceneEpoch(), layout = layoutEpoch();
     for (Canvas* root : roots) {
         fitCanvas(*root);
         layoutTree(root->rectTransform(), false);
     }
+    settled_ = scene == sceneEpoch() && layout == layoutEpoch();
+    settledScene_ = sceneEpoch();
+    settledLayout_ = layoutEpoch();
 }
 
 } // namespace engine::ui
