@@ -75,7 +75,7 @@ public:
     // The canvas's own RectTransform (added at awake when missing).
     RectTransform& rectTransform() const;
 
-    // Fit a screen-space root canvas to the screen (the layout pass calls it every frame).
+    // Fit a screen-space root canvas to the screen (the layout pass calls it whenever it lays out).
     void fitToScreen(Vec2 screenSize);
 
     // Adds the RectTransform and fits a screen-space root to the screen at once.

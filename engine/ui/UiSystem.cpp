@@ -347,22 +347,25 @@ void UiSystem::fitCanvas(Canvas& canvas) {
 }
 
 // A pass that changed nothing leaves the state it read as it was: the next one would change nothing either,
-// until something it reads changes (the scene or layout epoch) or a canvas is fitted to a new screen.
+// until something it reads changes (the scene or layout epoch) or the screen size does. A root canvas's fit
+// reads its world position, so writes to the transforms above it count as layout changes.
 void UiSystem::layoutStep() {
-    const std::vector<Canvas*> roots = allRoots(); // layout may change the tree
-    if (settled_ && settledScene_ == sceneEpoch() && settledLayout_ == layoutEpoch()) {
-        for (Canvas* root : roots)
-            fitCanvas(*root);
-        if (settledScene_ == sceneEpoch() && settledLayout_ == layoutEpoch()) return;
-    }
+    const Vec2 screen = screenSize();
+    if (settled_ && settledScene_ == sceneEpoch() && settledLayout_ == layoutEpoch() &&
+        settledScreen_ == screen)
+        return;
     const uint64_t scene = sceneEpoch(), layout = layoutEpoch();
+    const std::vector<Canvas*> roots = allRoots(); // layout may change the tree
     for (Canvas* root : roots) {
+        for (GameObject* o = root->gameObject()->parent(); o; o = o->parent())
+            o->transform().watchForLayout();
         fitCanvas(*root);
         layoutTree(root->rectTransform(), false);
     }
     settled_ = scene == sceneEpoch() && layout == layoutEpoch();
     settledScene_ = sceneEpoch();
     settledLayout_ = layoutEpoch();
+    settledScreen_ = screen;
 }
 
 } // namespace engine::ui

@@ -127,9 +127,10 @@ private:
     mutable std::vector<Canvas*> roots_;
     mutable uint64_t rootsEpoch_ = 0;
     mutable HitList hitLists_[2];
-    // The epochs after the last layout pass, and whether that pass changed nothing.
+    // The epochs and screen size after the last layout pass, and whether that pass changed nothing.
     bool settled_ = false;
     uint64_t settledScene_ = 0, settledLayout_ = 0;
+    Vec2 settledScreen_{};
 };
 
 } // namespace engine::ui
