@@ -27,6 +27,17 @@ inline uint64_t sceneEpoch() {
 inline void touchScene() {
     ++detail::gSceneEpoch;
 }
+// A counter raised by every change of what the UI's layout pass reads beyond the scene epoch (rect values,
+// layout settings, texts, writes to the transforms of laid-out objects); the pass is skipped while both hold.
+namespace detail {
+inline uint64_t gLayoutEpoch = 1;
+}
+inline uint64_t layoutEpoch() {
+    return detail::gLayoutEpoch;
+}
+inline void touchLayout() {
+    ++detail::gLayoutEpoch;
+}
 
 // What a pointer hook receives.
 struct PointerEvent {

@@ -41,7 +41,9 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     Transform* par = parent();
-    pos_ = par ? par->inverseTransformPoint(world) : world;
+    Vec3 p = par ? par->inverseTransformPoint(world) : world;
+    noteWrite(pos_, p);
+    pos_ = p;
     moved();
 }
 
@@ -52,7 +54,9 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat world) {
     Transform* par = parent();
-    rot_ = par ? (par->rotation().inverse() * world).normalized() : world.normalized();
+    Quat r = par ? (par->rotation().inverse() * world).normalized() : world.normalized();
+    noteWrite(rot_, r);
+    rot_ = r;
     moved();
 }
 

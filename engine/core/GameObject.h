@@ -5,6 +5,7 @@
 // failing.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,23 +28,29 @@ public:
 
     Vec3 localPosition() const { return pos_; }
     void setLocalPosition(Vec3 p) {
+        noteWrite(pos_, p);
         pos_ = p;
         moved();
     }
     Quat localRotation() const { return rot_; }
     void setLocalRotation(Quat q) {
-        rot_ = q.normalized();
+        const Quat n = q.normalized();
+        noteWrite(rot_, n);
+        rot_ = n;
         moved();
     }
     Vec3 localScale() const { return scale_; }
     void setLocalScale(Vec3 s) {
+        noteWrite(scale_, s);
         scale_ = s;
         moved();
     }
     // Local rotation as Euler degrees in [0, 360).
     Vec3 localEulerAngles() const { return rot_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 degrees) {
-        rot_ = Quat::euler(degrees);
+        const Quat r = Quat::euler(degrees);
+        noteWrite(rot_, r);
+        rot_ = r;
         moved();
     }
 
@@ -78,6 +85,9 @@ public:
     // The world map, kept until this transform or one above it is written or re-parented.
     const Axes& worldAxes() const;
 
+    // From now on, writes that change this transform raise the layout epoch (the UI's layout pass reads it).
+    void watchForLayout() { layoutWatched_ = true; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -87,12 +97,16 @@ private:
         if (axesValid_) invalidate();
     }
     void invalidate();
+    template <class T> void noteWrite(const T& before, const T& after) const {
+        if (layoutWatched_ && std::memcmp(&before, &after, sizeof(T)) != 0) touchLayout();
+    }
     GameObject* owner_;
     Vec3 pos_{};
     Quat rot_{};
     Vec3 scale_{1, 1, 1};
     mutable Axes axes_{};
     mutable bool axesValid_ = false;
+    bool layoutWatched_ = false;
 };
 
 // A named node of the scene (or of a template) carrying a transform and components.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/render/Colors.h"
 #include "engine/text/Number.h"
 #include "engine/text/Utf8.h"
@@ -183,10 +184,12 @@ std::string stripRichText(std::string_view utf8) {
 
 void setTextMeasurer(TextMeasurer fn) {
     runMeasurer() = std::move(fn);
+    touchLayout(); // texts measure anew
 }
 
 void setLineHeightMeasurer(std::function<float(float, std::string_view)> fn) {
     lineMeasurer() = std::move(fn);
+    touchLayout();
 }
 
 float headlessRunWidth(std::string_view run, float fontSize) {

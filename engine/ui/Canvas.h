@@ -36,10 +36,16 @@ public:
     }
     // The design resolution screen-space layouts are made for.
     Vec2 referenceResolution() const { return reference_; }
-    void setReferenceResolution(Vec2 r) { reference_ = r; }
+    void setReferenceResolution(Vec2 r) {
+        reference_ = r;
+        touchLayout();
+    }
     // 0 scales with the screen width, 1 with its height, between blends the two.
     float matchWidthOrHeight() const { return match_; }
-    void setMatchWidthOrHeight(float m) { match_ = clampf(m, 0, 1); }
+    void setMatchWidthOrHeight(float m) {
+        match_ = clampf(m, 0, 1);
+        touchLayout();
+    }
     // Higher orders draw in front and are hit first. On a nested canvas, setting it turns overrideSorting on.
     void setSortingOrder(int order);
     // Whether a nested canvas sorts by its own order instead of drawing within its parent canvas.
@@ -69,7 +75,7 @@ public:
     // The canvas's own RectTransform (added at awake when missing).
     RectTransform& rectTransform() const;
 
-    // Fit a screen-space root canvas to the screen (the layout pass calls it every frame).
+    // Fit a screen-space root canvas to the screen (the layout pass calls it whenever it lays out).
     void fitToScreen(Vec2 screenSize);
 
     // Adds the RectTransform and fits a screen-space root to the screen at once.

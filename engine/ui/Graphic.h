@@ -53,18 +53,27 @@ public:
     Image() : Cloneable(true) {}
     // The sprite drawn (none: a plain rectangle of the colour).
     const SpriteRef& sprite() const { return sprite_; }
-    void setSprite(SpriteRef s) { sprite_ = std::move(s); }
+    void setSprite(SpriteRef s) {
+        sprite_ = std::move(s);
+        touchLayout();
+    }
     // The sprite's name (game code compares it), or empty text without a sprite.
     const std::string& spriteName() const;
     // Simple, nine-sliced or filled drawing.
     ImageType type() const { return type_; }
-    void setType(ImageType t) { type_ = t; }
+    void setType(ImageType t) {
+        type_ = t;
+        touchLayout();
+    }
     // Filled part 0..1 from the left for filled images.
     float fillAmount() const { return fill_; }
     void setFillAmount(float f) { fill_ = clampf(f, 0, 1); }
     // Whether the sprite keeps its proportions inside the rect.
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    void setPreserveAspect(bool on) {
+        preserveAspect_ = on;
+        touchLayout();
+    }
 
 private:
     SpriteRef sprite_;
@@ -95,22 +104,40 @@ public:
     Text() : Cloneable(false) {}
     // The text, with optional rich-text mark-up.
     const std::string& text() const { return text_; }
-    void setText(std::string utf8) { text_ = std::move(utf8); }
+    void setText(std::string utf8) {
+        if (utf8 != text_) touchLayout();
+        text_ = std::move(utf8);
+    }
     // Font size in the canvas's units.
     float fontSize() const { return fontSize_; }
-    void setFontSize(float s) { fontSize_ = s; }
+    void setFontSize(float s) {
+        fontSize_ = s;
+        touchLayout();
+    }
     // Font name (empty: the default font).
     const std::string& font() const { return font_; }
-    void setFont(std::string name) { font_ = std::move(name); }
+    void setFont(std::string name) {
+        font_ = std::move(name);
+        touchLayout();
+    }
     // Where the text sits in its rect.
     Alignment alignment() const { return alignment_; }
-    void setAlignment(Alignment a) { alignment_ = a; }
+    void setAlignment(Alignment a) {
+        alignment_ = a;
+        touchLayout();
+    }
     // Whether mark-up tags are read as styling.
     bool richText() const { return richText_; }
-    void setRichText(bool on) { richText_ = on; }
+    void setRichText(bool on) {
+        richText_ = on;
+        touchLayout();
+    }
     // Whether lines wrap at the rect's width when drawn.
     bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool on) { wordWrap_ = on; }
+    void setWordWrap(bool on) {
+        wordWrap_ = on;
+        touchLayout();
+    }
 
     // Width of the widest line at the font size (the text's natural width).
     float preferredWidth() const;

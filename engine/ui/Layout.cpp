@@ -310,11 +310,13 @@ void ContentSizeFitter::fit() {
 }
 
 void AspectRatioFitter::setAspectRatio(float r) {
+    touchLayout();
     if (r > 0) ratio_ = r;
     if (isActiveAndEnabled()) fit();
 }
 
 void AspectRatioFitter::setAspectMode(AspectMode m) {
+    touchLayout();
     mode_ = m;
     if (isActiveAndEnabled()) fit();
 }
@@ -349,16 +351,32 @@ void AspectRatioFitter::fit() {
 
 // ---- The pass
 
+namespace {
+
+// A scroll view's clamp reads the world placement of its content and viewport: writes anywhere above them
+// count as layout changes.
+void watchChain(const RectTransform* rt) {
+    for (GameObject* o = rt ? rt->gameObject() : nullptr; o; o = o->parent())
+        o->transform().watchForLayout();
+}
+
+} // namespace
+
 void layoutTree(RectTransform& rt, bool force) {
     GameObject& o = *rt.gameObject();
     if (!o.activeInHierarchy() || o.isDying()) return;
+    o.transform().watchForLayout();
     if (auto* f = enabledComponent<ContentSizeFitter>(o)) f->fit();
     if (auto* a = enabledComponent<AspectRatioFitter>(o)) a->fit();
     rt.apply();
     if (auto* g = enabledComponent<LayoutGroup>(o)) g->arrange(force);
     for (size_t i = 0; i < o.children().size(); ++i)
         if (auto* child = firstComponent<RectTransform>(*o.children()[i])) layoutTree(*child, force);
-    if (auto* s = firstComponent<ScrollRect>(o); s && s->isActiveAndEnabled()) s->clamp();
+    if (auto* s = firstComponent<ScrollRect>(o); s && s->isActiveAndEnabled()) {
+        watchChain(s->content());
+        watchChain(s->viewport());
+        s->clamp();
+    }
 }
 
 void rebuildLayout(RectTransform& rect) {

@@ -1,11 +1,12 @@
 // Automatic layout: groups that place their children, per-child layout values, and size fitters.
 //
-// The layout pass (every frame, in the layout phase, and at once through rebuildLayout) walks each canvas
-// top-down: size fitters set the rect's size, then an enabled layout group places its children, then the
-// children are visited. A group rebuilds when something it reads changed: its settings or size, the set of
-// children taking part (active, not ignoring layout) or their layout values. So a child moved by code stays
-// where it was put until the next rebuild, and a child that is deactivated keeps its place until the next
-// pass; a Text whose drawing is switched off keeps its measured width (see Text::layoutSize).
+// The layout pass (in the layout phase of frames where something it reads changed, and at once through
+// rebuildLayout) walks each canvas top-down: size fitters set the rect's size, then an enabled layout group
+// places its children, then the children are visited. A group rebuilds when something it reads changed: its
+// settings or size, the set of children taking part (active, not ignoring layout) or their layout values. So
+// a child moved by code stays where it was put until the next rebuild, and a child that is deactivated keeps
+// its place until the next pass; a Text whose drawing is switched off keeps its measured width (see
+// Text::layoutSize).
 // Preferred sizes: a LayoutElement's value when set, else a child group's preferred size, else a Text's
 // measured size, else the rect's current size.
 #pragma once
@@ -23,22 +24,43 @@ class LayoutElement : public Cloneable<LayoutElement> {
 public:
     // Whether layout groups skip the object altogether.
     bool ignoreLayout() const { return ignore_; }
-    void setIgnoreLayout(bool on) { ignore_ = on; }
+    void setIgnoreLayout(bool on) {
+        touchLayout();
+        ignore_ = on;
+    }
     // Smallest size a controlling group gives it.
     float minWidth() const { return minW_; }
-    void setMinWidth(float v) { minW_ = v; }
+    void setMinWidth(float v) {
+        touchLayout();
+        minW_ = v;
+    }
     float minHeight() const { return minH_; }
-    void setMinHeight(float v) { minH_ = v; }
+    void setMinHeight(float v) {
+        touchLayout();
+        minH_ = v;
+    }
     // Size a controlling group gives it when there is room.
     float preferredWidth() const { return prefW_; }
-    void setPreferredWidth(float v) { prefW_ = v; }
+    void setPreferredWidth(float v) {
+        touchLayout();
+        prefW_ = v;
+    }
     float preferredHeight() const { return prefH_; }
-    void setPreferredHeight(float v) { prefH_ = v; }
+    void setPreferredHeight(float v) {
+        touchLayout();
+        prefH_ = v;
+    }
     // Share of the room left over that a controlling group adds.
     float flexibleWidth() const { return flexW_; }
-    void setFlexibleWidth(float v) { flexW_ = v; }
+    void setFlexibleWidth(float v) {
+        touchLayout();
+        flexW_ = v;
+    }
     float flexibleHeight() const { return flexH_; }
-    void setFlexibleHeight(float v) { flexH_ = v; }
+    void setFlexibleHeight(float v) {
+        touchLayout();
+        flexH_ = v;
+    }
 
 private:
     bool ignore_ = false;
@@ -55,10 +77,16 @@ class LayoutGroup : public Component {
 public:
     // Margins inside the group's rect.
     Padding padding() const { return padding_; }
-    void setPadding(Padding p) { padding_ = p; }
+    void setPadding(Padding p) {
+        touchLayout();
+        padding_ = p;
+    }
     // Where the children sit when they do not fill the rect.
     Alignment childAlignment() const { return alignment_; }
-    void setChildAlignment(Alignment a) { alignment_ = a; }
+    void setChildAlignment(Alignment a) {
+        touchLayout();
+        alignment_ = a;
+    }
 
     // Place the children now if anything they depend on changed (or always when `force`).
     void arrange(bool force);
@@ -91,17 +119,32 @@ class LinearLayoutGroup : public LayoutGroup {
 public:
     // Gap between neighbours.
     float spacing() const { return spacing_; }
-    void setSpacing(float s) { spacing_ = s; }
+    void setSpacing(float s) {
+        touchLayout();
+        spacing_ = s;
+    }
     // Whether the group sets its children's widths / heights (from their min, preferred and flexible sizes).
     bool controlChildWidth() const { return controlW_; }
-    void setControlChildWidth(bool on) { controlW_ = on; }
+    void setControlChildWidth(bool on) {
+        touchLayout();
+        controlW_ = on;
+    }
     bool controlChildHeight() const { return controlH_; }
-    void setControlChildHeight(bool on) { controlH_ = on; }
+    void setControlChildHeight(bool on) {
+        touchLayout();
+        controlH_ = on;
+    }
     // Whether controlled children share the spare room as if each were flexible.
     bool expandChildWidth() const { return expandW_; }
-    void setExpandChildWidth(bool on) { expandW_ = on; }
+    void setExpandChildWidth(bool on) {
+        touchLayout();
+        expandW_ = on;
+    }
     bool expandChildHeight() const { return expandH_; }
-    void setExpandChildHeight(bool on) { expandH_ = on; }
+    void setExpandChildHeight(bool on) {
+        touchLayout();
+        expandH_ = on;
+    }
     Vec2 preferredSize() const override { return sizeFor(false); }
     Vec2 minSize() const override { return sizeFor(true); }
 
@@ -137,15 +180,27 @@ class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
 public:
     // Size of every cell (children are sized to it).
     Vec2 cellSize() const { return cell_; }
-    void setCellSize(Vec2 s) { cell_ = s; }
+    void setCellSize(Vec2 s) {
+        touchLayout();
+        cell_ = s;
+    }
     // Gaps between columns (x) and rows (y).
     Vec2 spacing() const { return spacing_; }
-    void setSpacing(Vec2 s) { spacing_ = s; }
+    void setSpacing(Vec2 s) {
+        touchLayout();
+        spacing_ = s;
+    }
     // Flexible (as many columns as fit), a fixed column count or a fixed row count.
     GridConstraint constraint() const { return constraint_; }
-    void setConstraint(GridConstraint c) { constraint_ = c; }
+    void setConstraint(GridConstraint c) {
+        touchLayout();
+        constraint_ = c;
+    }
     int constraintCount() const { return count_; }
-    void setConstraintCount(int n) { count_ = n < 1 ? 1 : n; }
+    void setConstraintCount(int n) {
+        touchLayout();
+        count_ = n < 1 ? 1 : n;
+    }
     // Columns for `n` children at the current width.
     int columnsFor(int n) const;
     Vec2 preferredSize() const override;
@@ -169,10 +224,16 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
 public:
     // How the width is fitted.
     FitMode horizontalFit() const { return h_; }
-    void setHorizontalFit(FitMode m) { h_ = m; }
+    void setHorizontalFit(FitMode m) {
+        touchLayout();
+        h_ = m;
+    }
     // How the height is fitted.
     FitMode verticalFit() const { return v_; }
-    void setVerticalFit(FitMode m) { v_ = m; }
+    void setVerticalFit(FitMode m) {
+        touchLayout();
+        v_ = m;
+    }
     // The size it gives an axis, or a negative value when it leaves it alone.
     float fittedSize(Axis axis) const;
     // Resize the rect now.

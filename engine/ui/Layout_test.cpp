@@ -1,10 +1,12 @@
 #include "engine/ui/Layout.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -206,6 +208,67 @@ TEST_F(LayoutTest, FittedScrollContentGrowsWithItsRowAndStartsAtItsStart) {
     world.step();
     EXPECT_NEAR(sv.scroll->horizontalNormalizedPosition(), 0, 1e-4f);
     EXPECT_NEAR(rectOf(sv.content->gameObject()->child(0)).x, 140 + 120, 1e-3f);
+}
+
+// A settled tree is not laid out again, so every change must be noticed after frames without any.
+TEST_F(LayoutTest, ChangesAfterSettledFramesReachTheLayout) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> check;
+    };
+    GameObject* column = box("Column", {0, 0}, {200, 600});
+    auto* group = column->addComponent<VerticalLayoutGroup>();
+    auto items = children(column, 3, {200, 50});
+    auto* element = items[0]->addComponent<LayoutElement>();
+    GameObject* label = box("Label", {0, 200}, {10, 10});
+    auto* text = label->addComponent<Text>();
+    text->setText("ab");
+    label->addComponent<ContentSizeFitter>()->setHorizontalFit(FitMode::PreferredSize);
+    GameObject* fill = box("Fill", {0, 0}, {0, 0});
+    RectTransform::of(*fill).stretchToParent();
+    GameObject* other = box("Other", {0, -250}, {200, 100});
+    other->addComponent<HorizontalLayoutGroup>();
+    GameObject* view = box("View", {0, 0}, {100, 100});
+    auto* scroll = view->addComponent<ScrollRect>();
+    GameObject* content = box("Content", {0, 0}, {100, 300}, view);
+    scroll->setContent(&RectTransform::of(*content));
+    const float wideText = text->layoutSize().x * 2;
+    const Case cases[] = {
+        {"group setting", [&] { group->setSpacing(30); },
+         [&] { EXPECT_NEAR(rectOf(items[1]).y - rectOf(items[2]).y, 80, 1e-3f); }},
+        {"layout element", [&] { element->setIgnoreLayout(true); },
+         [&] { EXPECT_NEAR(rectOf(items[1]).y + 50, 660, 1e-3f); }},
+        {"text", [&] { text->setText("abcd"); },
+         [&] { EXPECT_NEAR(RectTransform::of(*label).width(), wideText, 1e-3f); }},
+        {"deactivation", [&] { items[1]->setActive(false); },
+         [&] { EXPECT_NEAR(rectOf(items[2]).y + 50, 660, 1e-3f); }},
+        {"re-parenting", [&] { items[2]->setParent(other, false); },
+         [&] { EXPECT_NEAR(rectOf(items[2]).x, rectOf(other).x, 1e-3f); }},
+        {"transform write",
+         [&] {
+             content->transform().setLocalPosition({0, -500, 0});
+         },
+         [&] { EXPECT_NEAR(rectOf(content).y + 300, rectOf(view).y + 100, 1e-3f); }},
+        {"screen size",
+         [&] {
+             Camera::main(world)->setScreenSize({1600, 900});
+         },
+         [&] { EXPECT_NEAR(rectOf(fill).width, 1600, 1e-3f); }},
+        {"canvas scaling",
+         [&] {
+             canvas->getComponent<Canvas>()->setReferenceResolution({800, 450});
+         },
+         [&] { EXPECT_NEAR(RectTransform::of(*fill).width(), 800, 1e-3f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i)
+            world.step();
+        c.change();
+        world.step();
+        c.check();
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@ Vec2 localXY(const GameObject& obj) {
 } // namespace
 
 void RectTransform::awake() {
+    transform().watchForLayout();
+    touchLayout();
     sync();
 }
 
@@ -83,6 +85,7 @@ void RectTransform::setAnchorMax(Vec2 a) {
 }
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    touchLayout();
     sync();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -90,6 +93,7 @@ void RectTransform::setAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::setPivot(Vec2 p) {
+    touchLayout();
     sync();
     pivot_ = p;
     applyTree();
@@ -101,12 +105,14 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::setAnchoredPosition(Vec2 p) {
+    touchLayout();
     sync();
     anchoredPosition_ = p;
     apply();
 }
 
 void RectTransform::setSizeDelta(Vec2 d) {
+    touchLayout();
     sync();
     sizeDelta_ = d;
     applyTree();
@@ -123,6 +129,7 @@ Vec2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::setOffsetMin(Vec2 v) {
+    touchLayout();
     Vec2 shift = v - offsetMin();
     sizeDelta_ = sizeDelta_ - shift;
     anchoredPosition_ = anchoredPosition_ + Vec2{shift.x * (1 - pivot_.x), shift.y * (1 - pivot_.y)};
@@ -130,6 +137,7 @@ void RectTransform::setOffsetMin(Vec2 v) {
 }
 
 void RectTransform::setOffsetMax(Vec2 v) {
+    touchLayout();
     Vec2 shift = v - offsetMax();
     sizeDelta_ = sizeDelta_ + shift;
     anchoredPosition_ = anchoredPosition_ + Vec2{shift.x * pivot_.x, shift.y * pivot_.y};
@@ -137,6 +145,7 @@ void RectTransform::setOffsetMax(Vec2 v) {
 }
 
 void RectTransform::setOffsets(Vec2 min, Vec2 max) {
+    touchLayout();
     sync();
     // Corners relative to the anchors fix both the size delta and the pivot's place.
     sizeDelta_ = max - min;
@@ -145,6 +154,7 @@ void RectTransform::setOffsets(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+    touchLayout();
     sync();
     const RectTransform* parent = parentRect();
     int i = static_cast<int>(axis);
@@ -155,6 +165,7 @@ void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::stretchToParent() {
+    touchLayout();
     sync();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
@@ -162,6 +173,7 @@ void RectTransform::stretchToParent() {
 }
 
 void RectTransform::setPlacement(Vec2 min, Vec2 max, Vec2 anchoredPosition, Vec2 sizeDelta) {
+    touchLayout();
     sync();
     anchorMin_ = min;
     anchorMax_ = max;

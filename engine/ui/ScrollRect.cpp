@@ -19,6 +19,7 @@ RectTransform* ScrollRect::content() const {
 
 void ScrollRect::setContent(RectTransform* r) {
     content_ = Ref<Component>(r);
+    touchLayout();
 }
 
 RectTransform* ScrollRect::viewport() const {
@@ -28,6 +29,7 @@ RectTransform* ScrollRect::viewport() const {
 
 void ScrollRect::setViewport(RectTransform* r) {
     viewport_ = Ref<Component>(r);
+    touchLayout();
 }
 
 void ScrollRect::setScrollingEnabled(bool on) {

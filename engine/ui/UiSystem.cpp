@@ -346,12 +346,26 @@ void UiSystem::fitCanvas(Canvas& canvas) {
         canvas.fitToScreen(screenSize());
 }
 
+// A pass that changed nothing leaves the state it read as it was: the next one would change nothing either,
+// until something it reads changes (the scene or layout epoch) or the screen size does. A root canvas's fit
+// reads its world position, so writes to the transforms above it count as layout changes.
 void UiSystem::layoutStep() {
+    const Vec2 screen = screenSize();
+    if (settled_ && settledScene_ == sceneEpoch() && settledLayout_ == layoutEpoch() &&
+        settledScreen_ == screen)
+        return;
+    const uint64_t scene = sceneEpoch(), layout = layoutEpoch();
     const std::vector<Canvas*> roots = allRoots(); // layout may change the tree
     for (Canvas* root : roots) {
+        for (GameObject* o = root->gameObject()->parent(); o; o = o->parent())
+            o->transform().watchForLayout();
         fitCanvas(*root);
         layoutTree(root->rectTransform(), false);
     }
+    settled_ = scene == sceneEpoch() && layout == layoutEpoch();
+    settledScene_ = sceneEpoch();
+    settledLayout_ = layoutEpoch();
+    settledScreen_ = screen;
 }
 
 } // namespace engine::ui

@@ -1,4 +1,5 @@
-// The UI subsystem: lays out canvases every frame and routes the pointer and the keyboard to widgets.
+// The UI subsystem: lays out canvases when something they depend on changed and routes the pointer and the
+// keyboard to widgets.
 //
 // It registers itself as an InputSystem interceptor, so UI sees every press first. A press over a
 // raycast-target graphic is consumed (world colliders behind never get it); the graphics are hit-tested
@@ -126,6 +127,10 @@ private:
     mutable std::vector<Canvas*> roots_;
     mutable uint64_t rootsEpoch_ = 0;
     mutable HitList hitLists_[2];
+    // The epochs and screen size after the last layout pass, and whether that pass changed nothing.
+    bool settled_ = false;
+    uint64_t settledScene_ = 0, settledLayout_ = 0;
+    Vec2 settledScreen_{};
 };
 
 } // namespace engine::ui
