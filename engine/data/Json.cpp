@@ -225,6 +225,14 @@ std::string getText(const Json& value, std::string_view path, std::string_view f
     return t ? std::move(*t) : std::string(fallback);
 }
 
+std::vector<std::string> getTexts(const Json& value, std::string_view path) {
+    std::vector<std::string> out;
+    if (const Json* list = findPath(value, path); list && list->is_array())
+        for (const Json& v : *list)
+            out.push_back(asText(&v).value_or(""));
+    return out;
+}
+
 bool getBool(const Json& value, std::string_view path, bool fallback) {
     return asBool(findPath(value, path)).value_or(fallback);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -60,6 +61,8 @@ double getDouble(const Json& value, std::string_view path, double fallback = 0);
 float getFloat(const Json& value, std::string_view path, float fallback = 0);
 // Text at `path`, or `fallback`.
 std::string getText(const Json& value, std::string_view path, std::string_view fallback = {});
+// Texts of the array at `path`, in order (an entry asText cannot read gives ""); empty when it is no array.
+std::vector<std::string> getTexts(const Json& value, std::string_view path);
 // Truth at `path`, or `fallback`.
 bool getBool(const Json& value, std::string_view path, bool fallback = false);
 // Whether `path` leads to a value (null included).
