@@ -93,10 +93,20 @@ run observation --frames 150 --lesson B59
 in_order "$work/observation.txt" "scene: GameScenes" "game: B59"
 # Its intro video is decoded: the clip's light backdrop in the panel's corner, not the dark placeholder.
 "$check" "$work/observation.png" --light 960 30
-# Level 1 of every game of the table, from its shipped bundle, pictured once it is in play.
+# Level 1 of every game of the table, from its shipped bundle, pictured once it is in play. The games run side
+# by side (SMOKE_JOBS at once, every processor by default), each with directories of its own.
 games=$("$kibo" --list-games)
 [ -n "$games" ] || { echo "the program lists no game" >&2; exit 1; }
-for code in $games; do
-  run "game-$code" --frames 480 --lesson "$code:1"
+game() {
+  local code=$1 home="$work/game-$1.home"
+  XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" \
+    run "game-$code" --frames 480 --lesson "$code:1"
   in_order "$work/game-$code.txt" "scene: GameScenes" "game: $code"
-done
+}
+export -f run in_order game
+export kibo check work
+# shellcheck disable=SC2086
+printf '%s\n' $games | xargs -P "${SMOKE_JOBS:-$(nproc)}" -I{} bash -c 'game "$1"' _ {} || {
+  echo "a game's smoke run failed (above)" >&2
+  exit 1
+}
