@@ -27,13 +27,6 @@ bool videoPanelHidden(const engine::World& world) {
     return congrat && congrat->goCongrats && congrat->goCongrats->activeInHierarchy();
 }
 
-// The part two rects share (empty when they do not meet).
-engine::Rect intersection(engine::Rect a, engine::Rect b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // Background of the logical screen where nothing is drawn.
 constexpr engine::Color kBackground = engine::Color::rgba8(32, 36, 48);
 // Look of sprites whose picture cannot be read.
@@ -219,41 +212,66 @@ void FramePainter::paintMissingPicture(const Quad& q, engine::Color color) {
 void FramePainter::paintWorld(engine::World& world) {
     view_ = WorldView::of(world, painter_.viewport().logical);
     const std::vector<engine::DrawItem> items = engine::buildDrawList(world);
-    for (const engine::DrawItem& item : items) {
-        if (item.kind == engine::DrawKind::Mask) continue;
-        // A world-space canvas's element inside RectMasks: its clip, in the picture's pixels.
+    // A world-space canvas's element inside RectMasks: its clip, in logical points; false when empty.
+    auto ownClip = [&](const engine::DrawItem& item, std::optional<engine::Rect>& own) {
+        own.reset();
+        if (!item.clip) return true;
+        const engine::Rect& c = *item.clip;
+        const engine::Vec2 lo = view_.toLogical({c.x, c.y, 0});
+        const engine::Vec2 hi = view_.toLogical({c.x + c.width, c.y + c.height, 0});
+        own = engine::Rect{lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
+        return own->width > 0 && own->height > 0;
+    };
+    auto paintClipped = [&](const engine::DrawItem& item) {
         std::optional<engine::Rect> own;
-        if (item.clip) {
-            const engine::Rect& c = *item.clip;
-            const engine::Vec2 lo = view_.toLogical({c.x, c.y, 0});
-            const engine::Vec2 hi = view_.toLogical({c.x + c.width, c.y + c.height, 0});
-            own = engine::Rect{lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
-            if (own->width <= 0 || own->height <= 0) continue;
-        }
+        if (!ownClip(item, own)) return;
+        painter_.setClip(own);
+        paintWorldItem(item);
+        painter_.setClip(std::nullopt);
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::DrawItem& item = items[i];
+        if (item.kind == engine::DrawKind::Mask) continue;
         if (item.maskInteraction != engine::MaskInteraction::VisibleInsideMask) {
-            painter_.setClip(own);
-            paintWorldItem(item);
-            painter_.setClip(std::nullopt);
+            paintClipped(item);
             continue;
         }
-        // Shown only inside its masks: clip to each axis-aligned one; other masks are not honoured.
-        bool clipped = false, unclipped = false;
-        for (int index : item.masks) {
-            const engine::DrawItem& mask = items[static_cast<size_t>(index)];
-            const Quad q = view_.quadOf(mask);
-            engine::Rect r;
-            if (isAxisAligned(q, &r)) {
-                painter_.setClip(own ? intersection(r, *own) : r);
-                paintWorldItem(item);
-                clipped = true;
-            } else {
-                unclipped = true;
+        // Shown only inside its masks (none: not shown). The run of items under the same masks is painted
+        // as one layer, cut by the masks' pictures.
+        size_t last = i;
+        while (last + 1 < items.size() && items[last + 1].kind != engine::DrawKind::Mask &&
+               items[last + 1].maskInteraction == engine::MaskInteraction::VisibleInsideMask &&
+               items[last + 1].masks == item.masks)
+            ++last;
+        if (!item.masks.empty()) {
+            std::optional<engine::Rect> bounds;
+            for (int index : item.masks) {
+                const engine::Rect r = boundsOf(view_.quadOf(items[static_cast<size_t>(index)]));
+                bounds = bounds ? unionOf(*bounds, r) : r;
             }
+            painter_.masked(
+                *bounds,
+                [&] {
+                    for (size_t k = i; k <= last; ++k)
+                        paintClipped(items[k]);
+                },
+                [&] {
+                    for (int index : item.masks)
+                        paintMaskShape(items[static_cast<size_t>(index)]);
+                });
         }
-        painter_.setClip(own);
-        if (unclipped && !clipped) paintWorldItem(item);
-        painter_.setClip(std::nullopt);
+        i = last;
     }
+}
+
+void FramePainter::paintMaskShape(const engine::DrawItem& mask) {
+    const Quad q = view_.quadOf(mask);
+    const TextureInfo tex = mask.sprite ? textures_.sprite(*mask.sprite) : TextureInfo{};
+    // A picture that cannot be read masks its whole box.
+    if (tex.texture)
+        painter_.quad(tex.texture, q, kFullUv, engine::Color::white());
+    else
+        painter_.fill(q, engine::Color::white());
 }
 
 void FramePainter::paintUiSkeletons(engine::World& world) {

@@ -68,6 +68,8 @@ private:
 
     void paintWorld(engine::World& world);
     void paintWorldItem(const engine::DrawItem& item);
+    // A sprite mask's picture, opaque white where it covers (its box when the picture cannot be read).
+    void paintMaskShape(const engine::DrawItem& mask);
     void paintSprite(const engine::DrawItem& item);
     void paintSkeleton(const engine::DrawItem& item);
     // The stand-in's figure, or its labelled placeholder, filling the quad.

@@ -139,6 +139,35 @@ TEST_F(OffscreenTest, SpritesInsideMasksAreClippedToTheMaskBox) {
     EXPECT_NE(pixel(640, 360 + 100), kRed);
 }
 
+TEST_F(OffscreenTest, MasksCutByTheirPicturesAlphaTurnedOrNot) {
+    open(1280, 720);
+    constexpr Color32 kClear{0, 0, 0, 0};
+    // A mask of three units, the middle one transparent, turned a quarter about the centre: its opaque
+    // units sit above and below the centre. Under it a red sprite and a half-transparent blue one.
+    engine::GameObject* mask = world.createObject("Window");
+    mask->addComponent<engine::SpriteMask>()->setSprite(stripes({kBlue, kClear, kBlue}));
+    mask->transform().setEulerAngles({0, 0, 90});
+    auto inside = [&](engine::GameObject* o) {
+        o->getComponent<engine::SpriteRenderer>()->setMaskInteraction(
+            engine::MaskInteraction::VisibleInsideMask);
+        return o->getComponent<engine::SpriteRenderer>();
+    };
+    inside(spriteAt({0, 0, 0}, stripes({kRed}), {4, 4, 1}));
+    inside(spriteAt({0, -1, 0}, stripes({kBlue}), {1, 1, 1}))->setColor({0, 0, 1, 0.5f});
+    paint();
+    EXPECT_EQ(pixel(640, 360 - 72), kRed); // the upper unit
+    EXPECT_NE(pixel(640, 360), kRed);      // the transparent middle
+    EXPECT_NE(pixel(640 + 72, 360), kRed); // beside the turned mask
+    // The lower unit: blue over red at half its alpha, colours not darkened by the layer.
+    const Color32 mixed = pixel(640, 360 + 72);
+    EXPECT_NEAR(mixed.r, 128, 3);
+    EXPECT_NEAR(mixed.b, 128, 3);
+    EXPECT_EQ(mixed.g, 0);
+    EXPECT_EQ(mixed.a, 255);
+    // Nothing of the red sprite outside its masks.
+    EXPECT_EQ(pixel(640 + 130, 360 + 130), pixel(2, 2));
+}
+
 TEST_F(OffscreenTest, WorldCanvasMasksClipTheirPictures) {
     open(1280, 720);
     // A one-unit window at the centre over a 4 x 4 red picture: only the window shows red.

@@ -41,6 +41,29 @@ QuadUv uvOf(float u0, float v0Bottom, float u1, float v1Top) {
     return {{{u0, v0Bottom}, {u1, v0Bottom}, {u1, v1Top}, {u0, v1Top}}};
 }
 
+engine::Rect boundsOf(const Quad& q) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const auto& p : q) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+engine::Rect intersection(engine::Rect a, engine::Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+engine::Rect unionOf(engine::Rect a, engine::Rect b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool isAxisAligned(const Quad& q, engine::Rect* out) {
     auto near = [](float a, float b) { return std::fabs(a - b) <= kAxisTolerance; };
     const bool sidesFlat =
@@ -48,21 +71,18 @@ bool isAxisAligned(const Quad& q, engine::Rect* out) {
     const bool sidesUpright =
         near(q[0].x, q[1].x) && near(q[2].x, q[3].x) && near(q[1].y, q[2].y) && near(q[3].y, q[0].y);
     if (!sidesFlat && !sidesUpright) return false;
-    if (out) {
-        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-        for (const auto& p : q) {
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
-        *out = {x0, y0, x1 - x0, y1 - y0};
-    }
+    if (out) *out = boundsOf(q);
     return true;
 }
 
 engine::Vec2 quadPoint(const Quad& q, float u, float v) {
     return q[0] + (q[1] - q[0]) * u + (q[3] - q[0]) * v;
+}
+
+Painter::~Painter() {
+    for (SDL_Texture* t : layers_)
+        if (t) SDL_DestroyTexture(t);
+    if (composite_) SDL_DestroyTexture(composite_);
 }
 
 void Painter::begin(const Viewport& viewport, engine::Color background) {
@@ -231,6 +251,83 @@ void Painter::setClip(std::optional<engine::Rect> clip) {
     // An empty rect would switch clipping off in SDL; clip to a point outside instead.
     if (out.w == 0 || out.h == 0) out = SDL_Rect{-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &out);
+}
+
+void Painter::paintLayer(int index, const SDL_Rect& area, const std::function<void()>& draw) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, layers_[index]);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The layer's pixel (0, 0) is the area's corner.
+    const Viewport saved = viewport_;
+    const std::optional<engine::Rect> clip = clip_;
+    viewport_.offsetX -= static_cast<float>(area.x);
+    viewport_.offsetY -= static_cast<float>(area.y);
+    setClip(clip);
+    draw();
+    std::vector<uint32_t>& pixels = layerPixels_[index];
+    pixels.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h), 0);
+    const SDL_Rect whole{0, 0, area.w, area.h};
+    SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
+    viewport_ = saved;
+    SDL_SetRenderTarget(renderer_, previous);
+    setClip(clip);
+}
+
+void Painter::masked(engine::Rect bounds, const std::function<void()>& content,
+                     const std::function<void()>& mask) {
+    // The output pixels under the bounds, the clip and the logical screen.
+    engine::Rect r = intersection(bounds, {0, 0, viewport_.logical.x, viewport_.logical.y});
+    if (clip_) r = intersection(r, *clip_);
+    const engine::Vec2 topLeft = viewport_.toOutput({r.x, r.y + r.height});
+    const engine::Vec2 bottomRight = viewport_.toOutput({r.x + r.width, r.y});
+    SDL_Rect area{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)), 0, 0};
+    area.w = static_cast<int>(std::ceil(bottomRight.x)) - area.x;
+    area.h = static_cast<int>(std::ceil(bottomRight.y)) - area.y;
+    if (area.w <= 0 || area.h <= 0) return;
+
+    if (area.w > layerWidth_ || area.h > layerHeight_) {
+        layerWidth_ = std::max(area.w, layerWidth_);
+        layerHeight_ = std::max(area.h, layerHeight_);
+        for (SDL_Texture*& t : layers_) {
+            if (t) SDL_DestroyTexture(t);
+            t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, layerWidth_,
+                                  layerHeight_);
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        if (composite_) SDL_DestroyTexture(composite_);
+        composite_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                       layerWidth_, layerHeight_);
+        if (composite_) SDL_SetTextureBlendMode(composite_, SDL_BLENDMODE_BLEND);
+    }
+    if (!layers_[0] || !layers_[1] || !composite_) {
+        // No layers on this renderer: the content unmasked rather than nothing.
+        content();
+        return;
+    }
+    paintLayer(0, area, content);
+    paintLayer(1, area, mask);
+
+    // Blending onto a clear layer leaves colours multiplied by their alpha: divide it out, then take the
+    // mask's share of the alpha.
+    std::vector<uint32_t>& out = layerPixels_[0];
+    const std::vector<uint32_t>& cover = layerPixels_[1];
+    for (size_t i = 0; i < out.size(); ++i) {
+        uint8_t* c = reinterpret_cast<uint8_t*>(&out[i]);
+        const uint8_t m = reinterpret_cast<const uint8_t*>(&cover[i])[3];
+        const unsigned a = c[3];
+        if (a == 0 || m == 0) {
+            out[i] = 0;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            c[k] = static_cast<uint8_t>(std::min(255u, (c[k] * 255u + a / 2) / a));
+        c[3] = static_cast<uint8_t>((a * m + 127) / 255);
+    }
+    const SDL_Rect whole{0, 0, area.w, area.h};
+    SDL_UpdateTexture(composite_, &whole, out.data(), area.w * 4);
+    const SDL_Rect dst = area;
+    SDL_RenderCopy(renderer_, composite_, &whole, &dst);
 }
 
 } // namespace app

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,12 @@ Quad quadOf(engine::Rect r);
 QuadUv uvOf(float u0, float v0Bottom, float u1, float v1Top);
 // Whether a quad is an axis-aligned rectangle (within half a pixel); its bounds go to `out`.
 bool isAxisAligned(const Quad& q, engine::Rect* out);
+// The smallest axis-aligned rectangle holding a quad.
+engine::Rect boundsOf(const Quad& q);
+// The part two rectangles share (empty when they do not meet).
+engine::Rect intersection(engine::Rect a, engine::Rect b);
+// The smallest rectangle holding both.
+engine::Rect unionOf(engine::Rect a, engine::Rect b);
 // A point of a quad at fractions (u to the right, v up) of its sides.
 engine::Vec2 quadPoint(const Quad& q, float u, float v);
 
@@ -35,6 +43,9 @@ engine::Vec2 quadPoint(const Quad& q, float u, float v);
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     const Viewport& viewport() const { return viewport_; }
@@ -58,6 +69,9 @@ public:
     void setClip(std::optional<engine::Rect> clip);
     // The clip in force.
     std::optional<engine::Rect> clip() const { return clip_; }
+    // Paint what `content` draws only where `mask` draws, within the logical rectangle `bounds`: each goes
+    // into a layer of its own and the content's alpha is multiplied by the mask's, pixel by pixel.
+    void masked(engine::Rect bounds, const std::function<void()>& content, const std::function<void()>& mask);
 
 private:
     // Draw a textured rectangle by a rotated copy; false when the quad or its window is no rectangle.
@@ -66,8 +80,16 @@ private:
                   const std::vector<int>& indices);
     SDL_Vertex vertex(engine::Vec2 logical, engine::Vec2 uv, engine::Color color) const;
 
+    // A transparent layer of at least w x h output pixels as the render target, its pixels read back.
+    void paintLayer(int index, const SDL_Rect& area, const std::function<void()>& draw);
+
     SDL_Renderer* renderer_;
     Viewport viewport_;
+    // Masking: two target layers, their pixels, and the streaming texture of the result.
+    std::array<SDL_Texture*, 2> layers_{};
+    std::array<std::vector<uint32_t>, 2> layerPixels_;
+    SDL_Texture* composite_ = nullptr;
+    int layerWidth_ = 0, layerHeight_ = 0;
     std::optional<engine::Rect> clip_;
 };
 
