@@ -101,7 +101,8 @@ bool Bundle::decode(BundleAsset& asset, const fs::path& file, const std::string&
     }
     case AssetType::Image: {
         auto data = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
-        std::optional<Image> image = decodeImage(data);
+        // Only the header is read: the pixels are decoded from the file when the picture is drawn.
+        std::optional<ImageSize> image = probeImage(data);
         if (!image) return warn("is not a readable PNG or JPEG picture");
         auto s = std::make_shared<Sprite>();
         s->name = e.name;
@@ -112,7 +113,6 @@ bool Bundle::decode(BundleAsset& asset, const fs::path& file, const std::string&
         s->border = e.border;
         s->outline = e.outline;
         s->texturePath = file.string();
-        s->image = std::make_shared<const Image>(std::move(*image));
         asset.sprite_ = std::move(s);
         return true;
     }

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "engine/content/BundleCache.h"
+#include "engine/content/BundleDirectory.h"
 #include "engine/data/Hash.h"
+#include "engine/data/Image.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/testing/FakeBundles.h"
 #include "engine/testing/FakeHttp.h"
@@ -91,8 +93,13 @@ TEST_F(BundleCacheTest, FileBundleIsCopiedOnceThenServedFromTheCache) {
     EXPECT_EQ(apple->sprite()->pixelWidth, 4);
     EXPECT_EQ(apple->sprite()->worldSize(), (Vec2{0.08f, 0.04f}));
     EXPECT_EQ(apple->sprite()->pivot, (Vec2{0, 0}));
-    ASSERT_TRUE(apple->sprite()->image);
-    EXPECT_EQ(apple->sprite()->image->rgba[0], 255);
+    // The pixels stay in the file until drawn.
+    EXPECT_FALSE(apple->sprite()->image);
+    std::optional<std::string> bytes = readWholeFile(apple->sprite()->texturePath, 1 << 20);
+    ASSERT_TRUE(bytes);
+    auto picture = decodeImage(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->rgba[0], 255);
     EXPECT_EQ(apple->json(), nullptr);
     auto word = first.bundle->loadAsset("word");
     ASSERT_TRUE(word && word->audio());

@@ -57,8 +57,9 @@ void jpegProgress(j_common_ptr cinfo) {
     if (d->is_decompressor && d->input_scan_number > kMaxJpegScans) jpegFail(cinfo);
 }
 
-// Kept apart from decodeJpeg so no object with a destructor lives in the frame that longjmp leaves.
-bool readJpeg(std::span<const uint8_t> bytes, jpeg_decompress_struct& cinfo, Image& img) {
+// Kept apart from decodeJpeg so no object with a destructor lives in the frame that longjmp leaves. With
+// `headerOnly`, only the size is read (into img.width and img.height).
+bool readJpeg(std::span<const uint8_t> bytes, jpeg_decompress_struct& cinfo, Image& img, bool headerOnly) {
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = jpegFail;
@@ -81,6 +82,12 @@ bool readJpeg(std::span<const uint8_t> bytes, jpeg_decompress_struct& cinfo, Ima
     if (!sizeAccepted(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
+    }
+    if (headerOnly) {
+        img.width = static_cast<int>(cinfo.image_width);
+        img.height = static_cast<int>(cinfo.image_height);
+        jpeg_destroy_decompress(&cinfo);
+        return true;
     }
     jpeg_start_decompress(&cinfo);
     img.width = static_cast<int>(cinfo.output_width);
@@ -115,11 +122,32 @@ bool readJpeg(std::span<const uint8_t> bytes, jpeg_decompress_struct& cinfo, Ima
 std::optional<Image> decodeJpeg(std::span<const uint8_t> bytes) {
     jpeg_decompress_struct cinfo;
     Image img;
-    if (!readJpeg(bytes, cinfo, img)) return std::nullopt;
+    if (!readJpeg(bytes, cinfo, img, false)) return std::nullopt;
     return img;
 }
 
 } // namespace
+
+std::optional<ImageSize> probeImage(std::span<const uint8_t> bytes) {
+    if (isPng(bytes)) {
+        png_image png;
+        std::memset(&png, 0, sizeof png);
+        png.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+        const ImageSize size{static_cast<int>(png.width), static_cast<int>(png.height)};
+        const bool accepted = sizeAccepted(png.width, png.height);
+        png_image_free(&png);
+        if (!accepted) return std::nullopt;
+        return size;
+    }
+    if (isJpeg(bytes)) {
+        jpeg_decompress_struct cinfo;
+        Image img;
+        if (!readJpeg(bytes, cinfo, img, true)) return std::nullopt;
+        return ImageSize{img.width, img.height};
+    }
+    return std::nullopt;
+}
 
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes) {
     if (isPng(bytes)) return decodePng(bytes);

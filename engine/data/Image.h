@@ -20,6 +20,15 @@ constexpr int kMaxImageSide = 16384;
 // Largest pixel count accepted by the decoder (bounds memory for hostile headers).
 constexpr int64_t kMaxImagePixels = int64_t{1} << 25;
 
+// A picture's size in pixels.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size the header of PNG or JPEG bytes gives, when the header is readable and the size accepted; the
+// pixels are not decoded.
+std::optional<ImageSize> probeImage(std::span<const uint8_t> bytes);
 // The picture in PNG or JPEG bytes (told apart by their signature), or none for anything unreadable.
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes);
 // PNG bytes of the picture, or empty when its size and pixel data disagree.

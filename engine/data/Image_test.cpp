@@ -148,6 +148,34 @@ TEST(ImageTest, BadInputGivesNothing) {
     }
 }
 
+TEST(ImageTest, ProbeReadsTheHeaderOnly) {
+    std::vector<uint8_t> png = encodePng(checkerboard(17, 5));
+    std::vector<uint8_t> jpeg(std::begin(kRedJpeg), std::end(kRedJpeg));
+    std::vector<uint8_t> flipped = png;
+    flipped[20] ^= 0xFF;
+    struct Case {
+        std::vector<uint8_t> bytes;
+        std::optional<std::pair<int, int>> size;
+    } cases[] = {
+        {png, std::pair{17, 5}},
+        {jpeg, std::pair{8, 8}},
+        {{}, std::nullopt},
+        {{'G', 'I', 'F', '8', '9', 'a'}, std::nullopt},
+        {std::vector<uint8_t>(png.begin(), png.begin() + 8), std::nullopt},
+        {std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 100), std::nullopt},
+        {flipped, std::nullopt},
+        {withSize(png, 100000, 100000), std::nullopt},
+        {withSize(png, 20000, 1), std::nullopt},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::optional<ImageSize> got = probeImage(bytesOf(cases[i].bytes));
+        ASSERT_EQ(got.has_value(), cases[i].size.has_value()) << i;
+        if (got) {
+            EXPECT_EQ(std::pair(got->width, got->height), *cases[i].size) << i;
+        }
+    }
+}
+
 TEST(ImageTest, EncodeRefusesInconsistentPictures) {
     EXPECT_TRUE(encodePng(Image{}).empty());
     EXPECT_TRUE(encodePng(Image{2, 2, std::vector<uint8_t>(15)}).empty());
