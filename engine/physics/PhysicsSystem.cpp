@@ -231,14 +231,21 @@ void PhysicsSystem::collectOverlaps() {
             for (int x = s.cx0; x <= s.cx1; ++x)
                 cellItems_[cellFill_[static_cast<size_t>(y) * cols + x]++] = i;
     }
-    for (size_t c = 0; c + 1 < cellStart_.size(); ++c) {
-        const int cx = static_cast<int>(c % static_cast<size_t>(cols)), cy = static_cast<int>(c / cols);
-        for (size_t u = cellStart_[c]; u < cellStart_[c + 1]; ++u)
-            for (size_t v = u + 1; v < cellStart_[c + 1]; ++v) {
-                const Span& a = spans_[cellItems_[u]];
-                const Span& b = spans_[cellItems_[v]];
-                if (std::max(a.cx0, b.cx0) != cx || std::max(a.cy0, b.cy0) != cy) continue; // seen before
-                offerPair(items_[cellItems_[u]], items_[cellItems_[v]]);
+    // Only pairs with a body count: each shape under a body meets the others of its cells. A pair of two
+    // such shapes is taken from the one listed first.
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Span& a = spans_[i];
+        if (!items_[i].body || a.large) continue;
+        for (int cy = a.cy0; cy <= a.cy1; ++cy)
+            for (int cx = a.cx0; cx <= a.cx1; ++cx) {
+                const size_t c = static_cast<size_t>(cy) * cols + cx;
+                for (size_t u = cellStart_[c]; u < cellStart_[c + 1]; ++u) {
+                    const size_t j = cellItems_[u];
+                    if (j == i || (items_[j].body && j < i)) continue;
+                    const Span& b = spans_[j];
+                    if (std::max(a.cx0, b.cx0) != cx || std::max(a.cy0, b.cy0) != cy) continue; // seen before
+                    offerPair(items_[i], items_[j]);
+                }
             }
     }
     for (size_t k = 0; k < large_.size(); ++k)
