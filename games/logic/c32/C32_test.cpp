@@ -284,7 +284,9 @@ TEST(C32, LevelsThatCannotBePlayedEnd) {
         ASSERT_TRUE(run.h.start(c.level));
         ASSERT_TRUE(run.h.runUntilDone(5));
         EXPECT_TRUE(run.h.logged(c.logged)) << run.h.logText();
-        if (c.atSetupGame) EXPECT_NEAR(run.h.doneTime(), 0, kFrame);
+        if (c.atSetupGame) {
+            EXPECT_NEAR(run.h.doneTime(), 0, kFrame);
+        }
         EXPECT_FALSE(run.game()->isLaidOut());
         EXPECT_EQ(run.h.soundCount(kAppear), 0) << "nothing shown";
     }
