@@ -42,6 +42,10 @@
 // logic
 #include "games/logic/c23/C23Level.h"
 #include "games/logic/c23/C23Template.h"
+#include "games/logic/c32/C32Level.h"
+#include "games/logic/c32/C32Template.h"
+#include "games/logic/c7/C7Level.h"
+#include "games/logic/c7/C7Template.h"
 // math
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
@@ -87,6 +91,9 @@ const std::vector<GameRow>& gameTable() {
         row<B52Level>(GAME_TYPE::B52, "games/observation/b52", buildB52Template),
         // logic
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
+        row<C32Level>(GAME_TYPE::C32, "games/logic/c32", buildC32Template),
+        row<C32ZLevel>(GAME_TYPE::C32Z, "games/logic/c32", buildC32ZTemplate),
+        row<C7Level>(GAME_TYPE::C7, "games/logic/c7", buildC7Template),
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),

@@ -17,6 +17,8 @@
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
 #include "games/logic/c23/C23GameControler.h"
+#include "games/logic/c32/MatchPicturesController.h"
+#include "games/logic/c7/C7Controller.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
@@ -405,6 +407,39 @@ void tapTheResult(LessonHarness& h, Lang lang) {
     EXPECT_EQ(h.soundCount(game->trueAnswer), 1) << "the result said " << langName(lang);
 }
 
+// Drag each loose picture onto the frame showing the same picture once the layout is made.
+void matchEveryPicture(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<MatchPicturesController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->isLaidOut(); }, 20));
+    h.advance(1.1);
+    auto pictureName = [](const engine::GameObject* obj) {
+        return obj->getComponent<engine::SpriteRenderer>()->sprite()->name;
+    };
+    for (const auto& loose : game->Answers) {
+        if (!loose->activeSelf()) continue;
+        for (const auto& target : game->Items)
+            if (pictureName(target.get()) == pictureName(loose.get())) {
+                engine::testing::drag(h.world(), loose.get(), target->transform().position());
+                h.advance(0.6);
+            }
+    }
+}
+
+// Drag each object into its container once all three have grown.
+void sortEveryObject(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C7Controller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(2.0);
+    const char* containers[] = {"Dustbin", "Box", "Sink"};
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::GameObject* container = h.currentGame()->findChild(containers[i]);
+        ASSERT_NE(container, nullptr);
+        engine::testing::drag(h.world(), game->Items[i].get(), container->transform().position());
+        h.advance(1.1);
+    }
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -444,6 +479,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::A9, copyTheLine},
         {GAME_TYPE::D36, tapTheTrueSign},
         {GAME_TYPE::D39, tapTheResult},
+        {GAME_TYPE::C32, matchEveryPicture},
+        {GAME_TYPE::C32Z, matchEveryPicture},
+        {GAME_TYPE::C7, sortEveryObject},
     };
     return moves;
 }

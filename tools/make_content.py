@@ -55,10 +55,18 @@ WORDS = [
     ("boat", "boat", "con thuyền", "\u26F5"),
     ("cow", "cow", "con bò", "\U0001F42E"),
     ("duck", "duck", "con vịt", "\U0001F986"),
+    ("can", "can", "vỏ lon", "\U0001F96B"),
+    ("paper", "newspaper", "giấy báo cũ", "\U0001F5DE\uFE0F"),
+    ("teddy", "teddy bear", "gấu bông", "\U0001F9F8"),
+    ("kite", "kite", "cái diều", "\U0001FA81"),
+    ("plate", "plate", "cái đĩa", "\U0001F37D\uFE0F"),
+    ("cup", "cup", "cái cốc", "\u2615"),
+    ("bowl", "bowl", "cái bát", "\U0001F963"),
 ]
 LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
                   "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck"],
-                  "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"]}
+                  "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"],
+                  "lib-home": ["can", "paper", "teddy", "kite", "plate", "cup", "bowl"]}
 # The number words of the library: keys "<n>_vl" (Vietnamese clip) and "<n>_eng" (English clip), one bundle per
 # language, each clip named by the number's decimal text.
 NUMBER_WORDS = range(0, 21)
@@ -1258,6 +1266,68 @@ def game_d39(b):
     return data_game("D39", params, per_language(b, "d39", records))
 
 
+def c32_frame():
+    c = Canvas(256, 256)
+    c.rounded(0.02, 0.02, 0.98, 0.98, 28, (255, 253, 245), outline=(120, 160, 220), width=10)
+    return c.done()
+
+
+def c32_params(b):
+    b.image("c32-frame", c32_frame())
+    background = backdrops(b, "c32", (((205, 235, 255), (245, 251, 255), (170, 215, 140)),))[0]
+    return {"background": background, "frame": "c32-frame", "appearSounds": appear_sounds(b, "c32")}
+
+
+@game("C32")
+def game_c32(b):
+    levels = (("apple", "cat", ""), ("car", "flower", "dog"), ("banana", "bird", "star"))
+    records = [{"level": n + 1, "Item1": a, "Item2": c, "Item3": d} for n, (a, c, d) in enumerate(levels)]
+    return data_game("C32", c32_params(b), per_language(b, "c32", records))
+
+
+@game("C32Z")
+def game_c32z(b):
+    params = c32_params(b)
+    pictures = (("fish", "ball"), ("duck", "boat", "house"), ("grape", "tree", "sun"))
+    for keys in pictures:
+        for key in keys:
+            word_assets(b, key)
+    levels = {}
+    for lang, suffix in (("vi", "_vl"), ("eng", "_eng")):
+        recs = []
+        for n, keys in enumerate(pictures):
+            rec = {**videos(b, "c32z", lang), "level": n + 1}
+            for i, key in enumerate(keys):
+                rec["image%d" % (i + 1)] = key
+                rec["clip%d" % (i + 1)] = key + suffix
+            recs.append(rec)
+        levels[lang] = {"data": recs}
+    return data_game("C32Z", params, levels)
+
+
+def c7_sink(size=256):
+    c = Canvas(size, size)
+    c.rounded(0.44, 0.04, 0.56, 0.34, 8, (150, 160, 175))
+    c.rounded(0.44, 0.04, 0.8, 0.14, 8, (150, 160, 175))
+    c.rounded(0.06, 0.32, 0.94, 0.52, 16, (235, 240, 248), outline=(150, 160, 175), width=6)
+    c.ellipse(0.1, 0.3, 0.9, 0.96, (235, 240, 248), outline=(150, 160, 175), width=6)
+    c.ellipse(0.2, 0.36, 0.8, 0.6, (170, 215, 245))
+    return c.done()
+
+
+@game("C7")
+def game_c7(b):
+    b.image("c7-dustbin", emoji("\U0001F5D1\uFE0F"), units=3.0)
+    b.image("c7-box", emoji("\U0001F4E6"), units=3.0)
+    b.image("c7-sink", c7_sink(), units=3.0)
+    background = backdrops(b, "c7", (((255, 240, 215), (255, 250, 240), (215, 190, 160)),))[0]
+    params = {"background": background, "dustbin": "c7-dustbin", "box": "c7-box", "sink": "c7-sink",
+              "appearSounds": appear_sounds(b, "c7")}
+    levels = (("can", "teddy", "plate"), ("paper", "ball", "cup"), ("can", "kite", "bowl"))
+    records = [{"level": n + 1, "Items": list(keys)} for n, keys in enumerate(levels)]
+    return data_game("C7", params, per_language(b, "c7", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -1305,6 +1375,7 @@ def lesson_sets():
     games += [("A9", 1), ("A9", 2), ("A9", 3)]
     games += [("B11", 1), ("B11", 2), ("B11", 3)]
     games += [("D36", 1), ("D36", 2), ("D36", 3), ("D39", 1), ("D39", 2), ("D39", 3)]
+    games += [("C32", 1), ("C32Z", 1), ("C7", 1), ("C32", 2), ("C32Z", 2), ("C7", 2)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1407,6 +1478,9 @@ def library_categories():
     games += [("B11", "Feed the animals", "Cho thú ăn", True, "\U0001F955")]
     games += [("D36", "Compare groups", "So sánh nhóm", False, "\u2696\uFE0F")]
     games += [("D39", "Dot boards", "Bảng chấm", False, "\U0001F3B2")]
+    games += [("C32", "Matching pictures", "Ghép hình giống nhau", False, "\U0001F5BC\uFE0F"),
+              ("C32Z", "Picture match", "Ghép tranh", True, "\U0001F3AF"),
+              ("C7", "Sorting", "Phân loại đồ vật", False, "\U0001F5D1\uFE0F")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
