@@ -11,6 +11,8 @@
 // memory
 #include "games/memory/a1/A1Level.h"
 #include "games/memory/a1/A1Template.h"
+#include "games/memory/a10/A10Level.h"
+#include "games/memory/a10/A10Template.h"
 #include "games/memory/a14/A14Level.h"
 #include "games/memory/a14/A14Template.h"
 #include "games/memory/a6/A6Level.h"
@@ -20,10 +22,16 @@
 // observation
 #include "games/observation/b11/B11Level.h"
 #include "games/observation/b11/B11Template.h"
+#include "games/observation/b32/B32Level.h"
+#include "games/observation/b32/B32Template.h"
+#include "games/observation/b40/B40Level.h"
+#include "games/observation/b40/B40Template.h"
 #include "games/observation/b46/B46Level.h"
 #include "games/observation/b46/B46Template.h"
 #include "games/observation/b52/B52Level.h"
 #include "games/observation/b52/B52Template.h"
+#include "games/observation/b54/B54Level.h"
+#include "games/observation/b54/B54Template.h"
 #include "games/observation/b55/B55Level.h"
 #include "games/observation/b55/B55Template.h"
 #include "games/observation/b56/B56GameLevel.h"
@@ -77,6 +85,7 @@ const std::vector<GameRow>& gameTable() {
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
         row<A14Level>(GAME_TYPE::A14, "games/memory/a14", buildA14Template),
         row<A9GameLevel>(GAME_TYPE::A9, "games/memory/a9", buildA9Template),
+        row<A10Level>(GAME_TYPE::A10, "games/memory/a10", buildA10Template),
         // observation
         row<B11Level>(GAME_TYPE::B11, "games/observation/b11", buildB11Template),
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
@@ -89,6 +98,9 @@ const std::vector<GameRow>& gameTable() {
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
         row<B46Level>(GAME_TYPE::B46, "games/observation/b46", buildB46Template),
         row<B52Level>(GAME_TYPE::B52, "games/observation/b52", buildB52Template),
+        row<B32Level>(GAME_TYPE::B32, "games/observation/b32", buildB32Template),
+        row<B40Level>(GAME_TYPE::B40, "games/observation/b40", buildB40Template),
+        row<B54Level>(GAME_TYPE::B54, "games/observation/b54", buildB54Template),
         // logic
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
         row<C32Level>(GAME_TYPE::C32, "games/logic/c32", buildC32Template),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Colors.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -26,14 +27,20 @@
 #include "games/math/d36/D36GameController.h"
 #include "games/math/d39/D39Controller.h"
 #include "games/memory/a1/CardMemoryController.h"
+#include "games/memory/a10/A10GameScript.h"
 #include "games/memory/a14/A14GameController.h"
 #include "games/memory/a6/PairMemoryController.h"
 #include "games/memory/a9/A9GameController.h"
 #include "games/observation/b11/B11Controller.h"
+#include "games/observation/b32/B32Controller.h"
+#include "games/observation/b40/B40GameController.h"
+#include "games/observation/b40/B40Jar.h"
 #include "games/observation/b46/B46Balloon.h"
 #include "games/observation/b46/B46GameController.h"
 #include "games/observation/b52/B52GameController.h"
 #include "games/observation/b52/B52Item.h"
+#include "games/observation/b54/B54Block.h"
+#include "games/observation/b54/B54GameController.h"
 #include "games/observation/b55/B55Controller.h"
 #include "games/observation/b56/B56GameColtroller.h"
 #include "games/observation/b57/B57Controller.h"
@@ -440,6 +447,72 @@ void sortEveryObject(LessonHarness& h, Lang) {
     }
 }
 
+// A point where the collider is the front-most one (pieces may overlap).
+engine::Vec3 frontPointOf(LessonHarness& h, const engine::Collider& collider) {
+    const engine::Rect b = collider.worldBounds();
+    constexpr int kSteps = 12;
+    for (int i = 1; i < kSteps; ++i)
+        for (int j = 1; j < kSteps; ++j) {
+            const engine::Vec2 p{b.x + b.width * i / kSteps, b.y + b.height * j / kSteps};
+            if (h.world().system<engine::PhysicsSystem>().hitTest(p) == &collider) return {p.x, p.y, 0};
+        }
+    ADD_FAILURE() << "no free point on " << collider.gameObject()->name();
+    return {};
+}
+
+// Once the pencils are up, paint every piece of the copy with its example's colour; each pencil names its
+// colour.
+void paintLikeTheExample(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<A10GameScript>();
+    ASSERT_NE(game, nullptr);
+    h.advance(3.0);
+    for (const auto& piece : game->playGroundItems) {
+        for (const auto& pencil : game->pencils)
+            if (pencil->gameObject()->activeSelf() && pencil->color == piece->trueColor &&
+                game->chosenPencil.get() != pencil.get()) {
+                engine::testing::tap(h.world(), pencil.get()->gameObject());
+                h.advance(0.2);
+            }
+        ASSERT_EQ(game->chosenPencil->color, piece->trueColor);
+        engine::testing::tapAt(h.world(),
+                               frontPointOf(h, *piece->gameObject()->getComponent<engine::Collider>()));
+        h.advance(2 * kFrame);
+    }
+    EXPECT_TRUE(game->IsGameDone());
+}
+
+// Tap every difference spot of the picture.
+void findEveryDifference(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B32Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->spam.get(), nullptr);
+    for (const auto& spot : game->spam->child(0)->children()) {
+        engine::testing::tapAt(h.world(), pointInside(*spot->getComponent<engine::Collider>()));
+        h.advance(0.3);
+    }
+    EXPECT_EQ(game->index, game->Differences);
+    EXPECT_EQ(h.soundCount(LessonHarness::kIncorrectSound), 0);
+}
+
+// Once the jars are in, tap the one labelled with the level's picture.
+void tapTheLabelledJar(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B40GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->jarIsAble.isOpen(); }, 10));
+    for (const auto& jar : game->jars)
+        if (jar->getComponent<B40Jar>()->isAnswer) engine::testing::tap(h.world(), jar.get());
+}
+
+// Once the board has flipped, tap the turned card.
+void tapTheTurnedCard(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B54GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(3.0);
+    for (const auto& card : game->listBlocks)
+        if (card->getComponent<B54Block>()->isDifferent) engine::testing::tap(h.world(), card.get());
+    EXPECT_TRUE(game->gameDone);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -482,6 +555,10 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::C32, matchEveryPicture},
         {GAME_TYPE::C32Z, matchEveryPicture},
         {GAME_TYPE::C7, sortEveryObject},
+        {GAME_TYPE::A10, paintLikeTheExample},
+        {GAME_TYPE::B32, findEveryDifference},
+        {GAME_TYPE::B40, tapTheLabelledJar},
+        {GAME_TYPE::B54, tapTheTurnedCard},
     };
     return moves;
 }

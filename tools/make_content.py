@@ -1326,6 +1326,178 @@ def game_c7(b):
     levels = (("can", "teddy", "plate"), ("paper", "ball", "cup"), ("can", "kite", "bowl"))
     records = [{"level": n + 1, "Items": list(keys)} for n, keys in enumerate(levels)]
     return data_game("C7", params, per_language(b, "c7", records))
+# A10's colours: name, (r, g, b) in 0..1, English and Vietnamese names.
+A10_COLOURS = (("red", (0.9, 0.2, 0.2), "red", "màu đỏ"), ("blue", (0.2, 0.45, 0.9), "blue", "màu xanh dương"),
+               ("yellow", (1.0, 0.82, 0.15), "yellow", "màu vàng"), ("green", (0.25, 0.7, 0.3), "green", "màu xanh lá"),
+               ("orange", (1.0, 0.55, 0.1), "orange", "màu cam"), ("purple", (0.6, 0.3, 0.8), "purple", "màu tím"))
+# The house picture's nine pieces: id, shape, centre and size in world units, drawing order.
+A10_PIECES = ((1, "ground", (0, -2.2), (6.6, 0.8), 0), (2, "box", (-0.6, -0.7), (3.2, 2.4), 1),
+              (3, "roof", (-0.6, 1.3), (4.0, 1.7), 2), (4, "box", (-0.6, -1.15), (0.9, 1.5), 3),
+              (5, "box", (-1.6, -0.3), (0.8, 0.8), 3), (6, "box", (0.4, -0.3), (0.8, 0.8), 3),
+              (7, "disc", (-2.5, 2.3), (1.1, 1.1), 1), (8, "disc", (2.3, 0.4), (1.8, 1.8), 2),
+              (9, "box", (2.3, -1.2), (0.5, 1.4), 1))
+
+
+def a10_piece(shape, w, h):
+    """A white piece with a dark edge, to be tinted by its colour."""
+    px = 64
+    c = Canvas(round(w * px), round(h * px))
+    edge, white = (70, 70, 80), (255, 255, 255)
+    if shape == "roof":
+        c.polygon([(0.5, 0.0), (1.0, 1.0), (0.0, 1.0)], edge)
+        c.polygon([(0.5, 0.09), (0.95, 0.95), (0.05, 0.95)], white)
+    elif shape == "disc":
+        c.ellipse(0.02, 0.02, 0.98, 0.98, white, outline=edge, width=4)
+    else:
+        c.rounded(0.0, 0.0, 1.0, 1.0, 8, white, outline=edge, width=4)
+    return c.done()
+
+
+def a10_pencil():
+    c = Canvas(90, 240)
+    edge = (80, 80, 90)
+    c.polygon([(0.5, 0.0), (0.92, 0.22), (0.08, 0.22)], (235, 235, 235))
+    c.polygon([(0.5, 0.0), (0.62, 0.07), (0.38, 0.07)], (60, 60, 60))
+    c.rounded(0.08, 0.2, 0.92, 0.98, 10, (255, 255, 255), outline=edge, width=3)
+    c.rounded(0.36, 0.26, 0.5, 0.92, 4, (225, 225, 225))
+    return c.done()
+
+
+@game("A10")
+def game_a10(b):
+    pieces = []
+    for pid, shape, (x, y), (w, h), order in A10_PIECES:
+        name = "a10-piece-%d" % pid
+        b.image(name, a10_piece(shape, w, h), units=w)
+        pieces.append({"id": pid, "picture": name, "position": [x, y], "size": [w, h], "order": order})
+    b.image("a10-pencil", a10_pencil(), units=0.9)
+    b.image("a10-frame", panel(360, 310, (255, 255, 255), (200, 190, 170)), units=7.2)
+    b.audio("a10-start", tone_wav([(523, 0.08), (659, 0.08), (784, 0.15)]))
+    b.audio("a10-select", tone_wav([(880, 0.06)]))
+    b.audio("a10-paint", tone_wav([(330, 0.05), (440, 0.08)]))
+    b.audio("a10-white-eng", spoken_wav("white", "en"))
+    b.audio("a10-white-vi", spoken_wav("màu trắng", "vi"))
+    pairs = []
+    for name, rgb, eng, vi in A10_COLOURS:
+        b.audio("a10-%s-eng" % name, spoken_wav(eng, "en"))
+        b.audio("a10-%s-vi" % name, spoken_wav(vi, "vi"))
+        pairs.append({"color": list(rgb) + [1], "clipEng": "a10-%s-eng" % name, "clipVi": "a10-%s-vi" % name})
+    params = {"background": backdrops(b, "a10", (((210, 235, 255), (245, 250, 255), (170, 215, 140)),))[0],
+              "frame": "a10-frame", "pieces": pieces, "pencil": "a10-pencil", "pencilCount": 6,
+              "white": [1, 1, 1, 1], "clipWhiteEng": "a10-white-eng", "clipWhiteVi": "a10-white-vi",
+              "clipStart": "a10-start", "clipSelectPen": "a10-select", "clipAction": "a10-paint"}
+    colours = {name: list(rgb) + [1] for name, rgb, _, _ in A10_COLOURS}
+    levels = (("red", "blue"), ("red", "yellow", "green"), ("blue", "orange", "green", "purple"))
+    levels = per_language(b, "a10", [{"colors": [colours[c] for c in level]} for level in levels])
+    for level_set in levels.values():
+        level_set["colorPairs"] = pairs
+    return data_game("A10", params, levels)
+
+
+# B32's scene items: name, emoji, centre (fractions of a picture, from the upper left), size in pixels of a
+# 320 x 256 picture.
+B32_ITEMS = {"sun": ("\u2600\uFE0F", (0.15, 0.17), 52), "house": ("\U0001F3E0", (0.36, 0.55), 84),
+             "tree": ("\U0001F333", (0.75, 0.45), 96), "flower": ("\U0001F338", (0.2, 0.84), 40),
+             "bird": ("\U0001F426", (0.6, 0.15), 40), "car": ("\U0001F697", (0.66, 0.84), 56),
+             "ball": ("\U0001F3C0", (0.9, 0.86), 34), "cloud": ("\u2601\uFE0F", (0.4, 0.14), 48)}
+# Per level: what the right picture changes (an item left out, or drawn as another emoji).
+B32_LEVELS = ({"sun": None, "flower": None, "car": "\U0001F695"},
+              {"bird": None, "tree": "\U0001F332", "ball": "\u26BD", "house": "\U0001F3E1"},
+              {"cloud": None, "sun": "\U0001F319", "flower": "\U0001F33C", "car": None, "bird": "\U0001F98B"})
+B32_PICTURE_UNITS = (6.0, 4.8)
+B32_PICTURE_X = 3.1
+B32_PICTURE_Y = -1.0
+
+
+def b32_picture(changes):
+    c = Canvas(320, 256)
+    c.gradient((175, 220, 255), (235, 248, 255))
+    c.rounded(0.0, 0.68, 1.0, 1.0, 0, (150, 205, 120))
+    image = c.done()
+    for name, (face, (x, y), size) in B32_ITEMS.items():
+        if name in changes:
+            face = changes[name]
+            if face is None:
+                continue
+        picture = emoji(face, size * 2).resize((size, size), Image.LANCZOS)
+        image.alpha_composite(picture, (round(x * 320 - size / 2), round(y * 256 - size / 2)))
+    edge = Canvas(320, 256)
+    edge.rounded(0.0, 0.0, 1.0, 1.0, 14, None, outline=(120, 100, 80), width=5)
+    image.alpha_composite(edge.done())
+    return image
+
+
+def b32_level(b, n, changes):
+    """A level's picture object: the spots over the right picture's differences, then the two pictures."""
+    w, h = B32_PICTURE_UNITS
+    spots = []
+    for name in changes:
+        _, (fx, fy), size = B32_ITEMS[name]
+        x = B32_PICTURE_X + (fx - 0.5) * w
+        y = B32_PICTURE_Y + (0.5 - fy) * h
+        r = size / 320 * w * 0.6 + 0.15
+        spots.append({"name": "Spot " + name, "position": [round(x, 3), round(y, 3)],
+                      "components": [{"type": "polygon", "points": [[-r, -r], [r, -r], [r, r], [-r, r]]},
+                                     {"type": "B32OnClick"}],
+                      "children": [{"name": "Mark", "active": False,
+                                    "components": [{"type": "sprite", "picture": "b32-mark",
+                                                    "size": [2 * r, 2 * r], "order": 4}]}]})
+    left, right = "b32-left-%d" % n, "b32-right-%d" % n
+    b.image(left, b32_picture({}), units=w)
+    b.image(right, b32_picture(changes), units=w)
+    pictures = [{"name": name, "position": [x, B32_PICTURE_Y],
+                 "components": [{"type": "sprite", "picture": picture, "size": [w, h], "order": 1}]}
+                for name, picture, x in (("Left", left, -B32_PICTURE_X), ("Right", right, B32_PICTURE_X))]
+    return {"name": "Picture", "children": [{"name": "Spots", "children": spots}] + pictures}
+
+
+@game("B32")
+def game_b32(b):
+    b.image("b32-mark", ring((230, 40, 40), 128, 0.1))
+    b.image("b32-star", icon("star", (190, 190, 200), 128))
+    b.image("b32-star-lit", icon("star", (255, 200, 40), 128))
+    b.image("b32-effect", emoji("\u2728"))
+    params = {"background": backdrops(b, "b32", (((255, 236, 210), (255, 250, 240), (200, 220, 160)),))[0],
+              "star": "b32-star", "starLit": "b32-star-lit", "effect": "b32-effect", "starCount": 6}
+    records = [{"Spam": b32_level(b, n + 1, changes)} for n, changes in enumerate(B32_LEVELS)]
+    return data_game("B32", params, per_language(b, "b32", records))
+
+
+def b40_jar(open_=False):
+    c = Canvas(208, 256)
+    glass = (200, 235, 255, 200) if not open_ else (255, 240, 170, 230)
+    c.rounded(0.08, 0.16, 0.92, 0.98, 40, glass, outline=(90, 140, 180), width=5)
+    c.rounded(0.16, 0.02, 0.84, 0.16, 10, (200, 120, 60) if not open_ else (250, 180, 40))
+    c.rounded(0.2, 0.26, 0.32, 0.8, 8, (255, 255, 255, 140))
+    image = c.done()
+    if open_:
+        image.alpha_composite(emoji("\U0001F31F", 96), (56, 90))
+    return image
+
+
+@game("B40")
+def game_b40(b):
+    b.image("b40-jar", b40_jar(), units=2.4)
+    b.image("b40-jar-open", b40_jar(True), units=2.4)
+    params = {"background": backdrops(b, "b40", (((200, 230, 250), (240, 248, 255), (210, 190, 150)),))[0],
+              "jar": "b40-jar", "jarOpen": "b40-jar-open", "appearSounds": appear_sounds(b, "b40")}
+    levels = (("apple", ["banana", "orange", "grape"]), ("cat", ["dog", "bird", "fish"]),
+              ("car", ["boat", "ball", "star"]))
+    records = [{"correctImg": right, "wrongImgs": wrong} for right, wrong in levels]
+    return data_game("B40", params, per_language(b, "b40", records))
+
+
+@game("B54")
+def game_b54(b):
+    b.image("b54-back", card((120, 90, 200), (255, 255, 255), pattern=icon("star", (255, 215, 80), 128)))
+    b.image("b54-face", card((255, 253, 245), (120, 90, 200)))
+    b.image("b54-outline", disc((255, 200, 40), 64))
+    b.audio("b54-flip", tone_wav([(600, 0.05), (0, 0.05), (700, 0.05), (0, 0.05), (800, 0.08)]))
+    params = {"background": backdrops(b, "b54", (((230, 220, 255), (248, 245, 255), (180, 210, 160)),))[0],
+              "cardBack": "b54-back", "cardFace": "b54-face", "outline": "b54-outline", "flip": "b54-flip"}
+    # Pictures that look different turned a quarter or half turn.
+    records = [{"nameKey": key} for key in ("car", "duck", "house")]
+    return data_game("B54", params, per_language(b, "b54", records))
 
 
 def game_bundles(only=None):
@@ -1376,6 +1548,7 @@ def lesson_sets():
     games += [("B11", 1), ("B11", 2), ("B11", 3)]
     games += [("D36", 1), ("D36", 2), ("D36", 3), ("D39", 1), ("D39", 2), ("D39", 3)]
     games += [("C32", 1), ("C32Z", 1), ("C7", 1), ("C32", 2), ("C32Z", 2), ("C7", 2)]
+    games += [("A10", 1), ("B32", 1), ("B40", 1), ("B54", 1), ("A10", 2), ("B32", 2), ("B40", 2), ("B54", 2)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1481,6 +1654,10 @@ def library_categories():
     games += [("C32", "Matching pictures", "Ghép hình giống nhau", False, "\U0001F5BC\uFE0F"),
               ("C32Z", "Picture match", "Ghép tranh", True, "\U0001F3AF"),
               ("C7", "Sorting", "Phân loại đồ vật", False, "\U0001F5D1\uFE0F")]
+    games += [("A10", "Colour by example", "Tô màu theo mẫu", False, "\U0001F58D"),
+              ("B32", "Spot the differences", "Tìm điểm khác nhau", False, "\U0001F50E"),
+              ("B40", "The labelled jar", "Chiếc lọ có nhãn", True, "\U0001F3FA"),
+              ("B54", "The odd one out", "Hình bị xoay", True, "\U0001F504")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
