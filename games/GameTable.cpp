@@ -40,8 +40,14 @@
 #include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
+#include "games/logic/c17/C17Level.h"
+#include "games/logic/c17/C17Template.h"
 #include "games/logic/c23/C23Level.h"
 #include "games/logic/c23/C23Template.h"
+#include "games/logic/c34/C34Level.h"
+#include "games/logic/c34/C34Template.h"
+#include "games/logic/c35/C35Level.h"
+#include "games/logic/c35/C35Template.h"
 // math
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
@@ -86,7 +92,10 @@ const std::vector<GameRow>& gameTable() {
         row<B46Level>(GAME_TYPE::B46, "games/observation/b46", buildB46Template),
         row<B52Level>(GAME_TYPE::B52, "games/observation/b52", buildB52Template),
         // logic
+        row<C17Level>(GAME_TYPE::C17, "games/logic/c17", buildC17Template),
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
+        row<C34Level>(GAME_TYPE::C34, "games/logic/c34", buildC34Template),
+        row<C35Level>(GAME_TYPE::C35, "games/logic/c35", buildC35Template),
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
