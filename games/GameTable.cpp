@@ -48,10 +48,16 @@
 #include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
+#include "games/logic/c17/C17Level.h"
+#include "games/logic/c17/C17Template.h"
 #include "games/logic/c23/C23Level.h"
 #include "games/logic/c23/C23Template.h"
 #include "games/logic/c32/C32Level.h"
 #include "games/logic/c32/C32Template.h"
+#include "games/logic/c34/C34Level.h"
+#include "games/logic/c34/C34Template.h"
+#include "games/logic/c35/C35Level.h"
+#include "games/logic/c35/C35Template.h"
 #include "games/logic/c7/C7Level.h"
 #include "games/logic/c7/C7Template.h"
 // math
@@ -102,10 +108,13 @@ const std::vector<GameRow>& gameTable() {
         row<B40Level>(GAME_TYPE::B40, "games/observation/b40", buildB40Template),
         row<B54Level>(GAME_TYPE::B54, "games/observation/b54", buildB54Template),
         // logic
+        row<C17Level>(GAME_TYPE::C17, "games/logic/c17", buildC17Template),
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
         row<C32Level>(GAME_TYPE::C32, "games/logic/c32", buildC32Template),
         row<C32ZLevel>(GAME_TYPE::C32Z, "games/logic/c32", buildC32ZTemplate),
         row<C7Level>(GAME_TYPE::C7, "games/logic/c7", buildC7Template),
+        row<C34Level>(GAME_TYPE::C34, "games/logic/c34", buildC34Template),
+        row<C35Level>(GAME_TYPE::C35, "games/logic/c35", buildC35Template),
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),

@@ -17,8 +17,12 @@
 #include "framework/testing/LessonHarness.h"
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
+#include "games/logic/c17/C17Controller.h"
 #include "games/logic/c23/C23GameControler.h"
 #include "games/logic/c32/MatchPicturesController.h"
+#include "games/logic/c34/C34Controller.h"
+#include "games/logic/c34/C34OnClick.h"
+#include "games/logic/c35/C35Controller.h"
 #include "games/logic/c7/C7Controller.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
@@ -513,6 +517,46 @@ void tapTheTurnedCard(LessonHarness& h, Lang) {
     EXPECT_TRUE(game->gameDone);
 }
 
+// Tap the answer showing the row's next picture once the show has opened the answers.
+void tapWhatComesNext(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C17Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answersOpen(); }, 20));
+    for (const auto& answer : game->Answers)
+        if (answer->getComponent<engine::SpriteRenderer>()->sprite() == game->Sprites.front()) {
+            engine::testing::tap(h.world(), answer.get());
+            return;
+        }
+    ADD_FAILURE() << "no answer shows the next picture";
+}
+
+// Drag the piece showing the hidden slot's picture into the gap once the pieces open.
+void fillTheGap(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C34Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->piecesOpen(); }, 20));
+    for (const auto& piece : game->Answer)
+        if (piece->getComponent<C34OnClick>()->isRight()) {
+            engine::testing::drag(h.world(), piece.get(), game->RandGame->transform().position());
+            return;
+        }
+    ADD_FAILURE() << "no piece shows the hidden picture";
+}
+
+// Drag the card named like the "?" cell onto it once the three cards are dealt.
+void placeTheMissingCard(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C35Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->RandPos.get() != nullptr; }, 20));
+    h.advance(1.6);
+    for (const auto& card : game->DragGame)
+        if (card->name() == game->RandPos->name()) {
+            engine::testing::drag(h.world(), card.get(), game->RandPos->transform().position());
+            return;
+        }
+    ADD_FAILURE() << "no card for the hidden cell";
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -547,6 +591,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::D24, hopToTheGoal},
         {GAME_TYPE::D25, tapTheChain},
         {GAME_TYPE::C23, walkToTheGoal},
+        {GAME_TYPE::C17, tapWhatComesNext},
+        {GAME_TYPE::C34, fillTheGap},
+        {GAME_TYPE::C35, placeTheMissingCard},
         {GAME_TYPE::B46, holdEveryBalloon},
         {GAME_TYPE::B52, emptyTheStrip},
         {GAME_TYPE::A9, copyTheLine},

@@ -1082,6 +1082,70 @@ def game_c23(b):
     params = {"themes": entries, "goalPad": "c23-goal-pad", "footstep": "c23-step"}
     records = [{"hardType": t} for t in ("easy", "medium", "hard", "normal")]
     return data_game("C23", params, per_language(b, "c23", records))
+def pop_sounds(b, prefix):
+    """Three short pops a pattern game picks from as its pictures come in."""
+    names = []
+    for n, pitch in enumerate((720, 820, 940)):
+        name = "%s-pop-%d" % (prefix, n + 1)
+        b.audio(name, tone_wav([(pitch, 0.05), (pitch * 1.3, 0.07)], 0.3))
+        names.append(name)
+    return names
+
+
+def question_mark(colour, back=None):
+    """A "?" drawn in a bold face, on a disc when a back colour is given."""
+    mark = text_picture("?", colour)
+    return disc(back, picture=mark) if back else mark
+
+
+@game("C17")
+def game_c17(b):
+    b.image("c17-question", question_mark((255, 255, 255), (120, 150, 230)))
+    b.image("c17-done", emoji("\u2B50", 128, 0))
+    b.image("c17-frame", card((255, 253, 245), (120, 150, 230)))
+    params = {"backgrounds": backdrops(b, "c17", (((205, 230, 255), (240, 248, 255), (150, 205, 130)),)),
+              "question": "c17-question", "done": "c17-done", "answerFrame": "c17-frame",
+              "popSounds": pop_sounds(b, "c17"), "material": "sprite-default"}
+    # The next picture is always the first key's; records of two keys borrow a neighbour's first key.
+    records = [{"rules": "121212", "items": ["apple", "banana"]},
+               {"rules": "123123", "items": ["cat", "dog", "fish"]},
+               {"rules": "112112", "items": ["sun", "star"]},
+               {"rules": "12231223", "items": ["car", "ball", "boat"]}]
+    return data_game("C17", params, per_language(b, "c17", records))
+
+
+@game("C34")
+def game_c34(b):
+    b.image("c34-slot", card((255, 253, 245), (240, 170, 60)))
+    b.image("c34-hole", ring((240, 170, 60, 150), 256, 0.06))
+    b.image("c34-piece", card((255, 240, 210), (200, 120, 40)))
+    params = {"backgrounds": backdrops(b, "c34", (((255, 228, 200), (255, 247, 236), (165, 210, 120)),)),
+              "slot": "c34-slot", "hole": "c34-hole", "piece": "c34-piece", "popSounds": pop_sounds(b, "c34")}
+    records = [{"level": 1, "rules": "121212", "items": ["apple", "banana"]},
+               {"level": 2, "rules": "123123", "items": ["cat", "dog", "fish"]},
+               {"level": 3, "rules": "112112", "items": ["sun", "star", "flower"]},
+               {"level": 4, "rules": "122122", "items": ["car", "ball"]}]
+    return data_game("C34", params, per_language(b, "c34", records))
+
+
+@game("C35")
+def game_c35(b):
+    b.image("c35-cell", card((255, 255, 255), (150, 190, 120)))
+    b.image("c35-frame", card((110, 170, 90), (70, 130, 60)))
+    b.image("c35-panel", card((255, 253, 245), (255, 253, 245)))
+    b.image("c35-question", question_mark((255, 255, 255)))
+    b.image("c35-effect", emoji("\u2728", 256))
+    b.audio("c35-deal", tone_wav([(660, 0.08)]))
+    params = {"backgrounds": backdrops(b, "c35", (((215, 240, 220), (245, 252, 245), (150, 205, 120)),)),
+              "cell": "c35-cell", "cardFrame": "c35-frame", "cardPanel": "c35-panel", "question": "c35-question",
+              "effect": "c35-effect", "deal": "c35-deal"}
+    records = [{"level": 1, "rules": ["123", "231", "312"], "Items": ["apple", "banana", "orange"]},
+               {"level": 2, "rules": ["121", "232", "313"], "Items": ["cat", "dog"]},
+               {"level": 3, "rules": ["112", "223", "331"], "Items": ["sun", "star", "tree"]},
+               {"level": 4, "rules": ["132", "213", "321"], "Items": ["car", "ball", "boat"]}]
+    return data_game("C35", params, per_language(b, "c35", records))
+
+
 @game("B57")
 def game_b57(b):
     b.image("b57-board", card((255, 250, 235), (240, 170, 60)))
@@ -1540,6 +1604,8 @@ def lesson_sets():
     games += [("B55", 1), ("B56", 1), ("B55", 2), ("B56", 2), ("B55", 3), ("B56", 3)]
     games += [("D24", 1), ("D24", 2), ("D24", 3), ("D25", 1), ("D25", 2), ("D25", 3)]
     games += [("C23", 1), ("C23", 2), ("C23", 3)]
+    games += [("C17", 1), ("C17", 2), ("C17", 3), ("C34", 1), ("C34", 2), ("C34", 4), ("C35", 1), ("C35", 2),
+              ("C35", 3)]
     games += [("B57", 1), ("B63", 1), ("B57", 2), ("B63", 2), ("B57", 3), ("B63", 3)]
     games += [("A14", 1), ("A14", 2), ("A14", 3)]
     games += [("B46", 1), ("B46", 2), ("B46", 3)]
@@ -1645,6 +1711,9 @@ def library_categories():
     games += [("D24", "Number path", "Đường đi số", False, "\U0001F427"),
               ("D25", "Number sequence path", "Đường đi dãy số", False, "\U0001F522")]
     games += [("C23", "Path maze", "Mê cung đường đi", False, "\U0001F43E")]
+    games += [("C17", "What comes next", "Hình nào tiếp theo", False, "\u2753"),
+              ("C34", "Fill the pattern", "Điền vào mẫu", False, "\U0001F9E9"),
+              ("C35", "Picture grid", "Bảng hình", False, "\U0001F532")]
     games += [("B46", "Balloons", "Bóng bay", True, "\U0001F388")]
     games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
     games += [("A9", "Copy the line", "Vẽ theo mẫu", False, "\u270F")]
