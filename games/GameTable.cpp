@@ -40,8 +40,12 @@
 #include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
+#include "games/logic/c22/C22Level.h"
+#include "games/logic/c22/C22Template.h"
 #include "games/logic/c23/C23Level.h"
 #include "games/logic/c23/C23Template.h"
+#include "games/logic/c9/C9Level.h"
+#include "games/logic/c9/C9Template.h"
 // math
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
@@ -87,6 +91,9 @@ const std::vector<GameRow>& gameTable() {
         row<B52Level>(GAME_TYPE::B52, "games/observation/b52", buildB52Template),
         // logic
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
+        row<C9Level>(GAME_TYPE::C9, "games/logic/c9", buildC9Template),
+        row<C9ZLevel>(GAME_TYPE::C9Z, "games/logic/c9", buildC9ZTemplate),
+        row<C22Level>(GAME_TYPE::C22, "games/logic/c22", buildC22Template),
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
