@@ -50,6 +50,8 @@
 // logic
 #include "games/logic/c17/C17Level.h"
 #include "games/logic/c17/C17Template.h"
+#include "games/logic/c22/C22Level.h"
+#include "games/logic/c22/C22Template.h"
 #include "games/logic/c23/C23Level.h"
 #include "games/logic/c23/C23Template.h"
 #include "games/logic/c32/C32Level.h"
@@ -60,6 +62,8 @@
 #include "games/logic/c35/C35Template.h"
 #include "games/logic/c7/C7Level.h"
 #include "games/logic/c7/C7Template.h"
+#include "games/logic/c9/C9Level.h"
+#include "games/logic/c9/C9Template.h"
 // math
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
@@ -115,6 +119,9 @@ const std::vector<GameRow>& gameTable() {
         row<C7Level>(GAME_TYPE::C7, "games/logic/c7", buildC7Template),
         row<C34Level>(GAME_TYPE::C34, "games/logic/c34", buildC34Template),
         row<C35Level>(GAME_TYPE::C35, "games/logic/c35", buildC35Template),
+        row<C9Level>(GAME_TYPE::C9, "games/logic/c9", buildC9Template),
+        row<C9ZLevel>(GAME_TYPE::C9Z, "games/logic/c9", buildC9ZTemplate),
+        row<C22Level>(GAME_TYPE::C22, "games/logic/c22", buildC22Template),
         // math
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),

@@ -18,12 +18,15 @@
 #include "framework/testing/ShippedContent.h"
 #include "games/GameTable.h"
 #include "games/logic/c17/C17Controller.h"
+#include "games/logic/c22/C22Controller.h"
 #include "games/logic/c23/C23GameControler.h"
 #include "games/logic/c32/MatchPicturesController.h"
 #include "games/logic/c34/C34Controller.h"
 #include "games/logic/c34/C34OnClick.h"
 #include "games/logic/c35/C35Controller.h"
 #include "games/logic/c7/C7Controller.h"
+#include "games/logic/c9/C9Board.h"
+#include "games/logic/c9/C9Piece.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
@@ -557,6 +560,31 @@ void placeTheMissingCard(LessonHarness& h, Lang) {
     ADD_FAILURE() << "no card for the hidden cell";
 }
 
+// Drag each piece offered in slot 1 onto its place until the picture is whole; its word is spoken.
+void solveTheJigsaw(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C9Board>();
+    ASSERT_NE(game, nullptr);
+    for (int guard = 0; guard < 60 && game->pieceDoneCount < game->pieceCount; ++guard) {
+        h.advance(0.6);
+        if (engine::GameObject* piece = game->piece1.get())
+            engine::testing::drag(h.world(), piece, piece->getComponent<C9Piece>()->correcttPos);
+    }
+    EXPECT_EQ(game->pieceDoneCount, game->pieceCount);
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    ASSERT_NE(game->clip, nullptr);
+    EXPECT_EQ(h.soundCount(game->clip->name), 1) << "the picture's word";
+}
+
+// Once the cards are face up, lay each into its own slot.
+void layTheCardsInOrder(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C22Controller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(1.8);
+    ASSERT_EQ(game->Items.size(), 3u);
+    for (size_t k = 0; k < 3; ++k)
+        engine::testing::drag(h.world(), game->Items[k].get(), game->Collape[k]->transform().position());
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -594,6 +622,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::C17, tapWhatComesNext},
         {GAME_TYPE::C34, fillTheGap},
         {GAME_TYPE::C35, placeTheMissingCard},
+        {GAME_TYPE::C9, solveTheJigsaw},
+        {GAME_TYPE::C9Z, solveTheJigsaw},
+        {GAME_TYPE::C22, layTheCardsInOrder},
         {GAME_TYPE::B46, holdEveryBalloon},
         {GAME_TYPE::B52, emptyTheStrip},
         {GAME_TYPE::A9, copyTheLine},

@@ -1562,6 +1562,75 @@ def game_b54(b):
     # Pictures that look different turned a quarter or half turn.
     records = [{"nameKey": key} for key in ("car", "duck", "house")]
     return data_game("B54", params, per_language(b, "b54", records))
+def c9_assets(b, prefix):
+    """The jigsaw's backgrounds, slot frame and pick-up sound."""
+    params = {"backGrounds": backdrops(b, prefix, (((190, 225, 255), (235, 246, 255), (150, 205, 125)),
+                                                   ((255, 225, 195), (255, 245, 232), (170, 210, 120)))),
+              "slot": prefix + "-slot", "clipPickup": prefix + "-pickup"}
+    b.image(prefix + "-slot", panel(256, 256, (255, 252, 242), (215, 170, 110)))
+    b.audio(prefix + "-pickup", tone_wav([(740, 0.05), (990, 0.06)], 0.3))
+    return params
+
+
+@game("C9")
+def game_c9(b):
+    records = [{"nametype": "2x2", "keyname_img": "cat"}, {"nametype": "3x3", "keyname_img": "house"},
+               {"nametype": "4x4", "keyname_img": "flower"}]
+    return data_game("C9", c9_assets(b, "c9"), per_language(b, "c9", records))
+
+
+def c9z_picture(key, sky):
+    picture = scene(*sky)
+    picture.alpha_composite(emoji(word(key)[3], 196), (30, 36))
+    return picture
+
+
+@game("C9Z")
+def game_c9z(b):
+    pictures = (("2x2", "duck", ((170, 215, 255), (230, 245, 255), (140, 205, 120))),
+                ("3x3", "boat", ((150, 200, 255), (215, 238, 255), (90, 160, 220))),
+                ("4x4", "sun", ((255, 215, 170), (255, 244, 225), (165, 205, 110))))
+    for _, key, sky in pictures:
+        b.image("c9z-" + key, c9z_picture(key, sky))
+        _, eng, vi, _ = word(key)
+        b.audio(key + "_vl", spoken_wav(vi, "vi"))
+        b.audio(key + "_eng", spoken_wav(eng, "en"))
+    levels = {}
+    for lang, suffix in (("vi", "_vl"), ("eng", "_eng")):
+        levels[lang] = {"data": [{**videos(b, "c9z", lang), "nametype": cut, "img": "c9z-" + key,
+                                  "clip": key + suffix} for cut, key, _ in pictures]}
+    return data_game("C9Z", c9_assets(b, "c9z"), levels)
+
+
+# C22's orders: three pictures each, in their right order.
+C22_ORDERS = (("egg", ("\U0001F95A", "\U0001F423", "\U0001F414")),
+              ("plant", ("\U0001F330", "\U0001F331", "\U0001F333")),
+              ("moon", ("\U0001F311", "\U0001F313", "\U0001F315")))
+
+
+@game("C22")
+def game_c22(b):
+    b.image("c22-back", card((235, 120, 60), (255, 255, 255), pattern=icon("star", (255, 225, 120), 128)))
+    b.image("c22-slot", card((255, 255, 255, 120), (255, 255, 255, 220)))
+    b.image("c22-backdrop", scene((185, 225, 255), (235, 246, 255), (150, 205, 120)))
+    boards = []
+    for n, (fill, edge) in enumerate((((255, 240, 205), (205, 150, 85)), ((220, 240, 255), (90, 140, 200)))):
+        name = "c22-board-%d" % (n + 1)
+        b.image(name, panel(360, 120, fill, edge))
+        boards.append(name)
+    b.audio("c22-turn", tone_wav([(520, 0.08), (700, 0.1)], 0.3))
+    b.audio("c22-land", tone_wav([(440, 0.05), (660, 0.08)], 0.3))
+    records = []
+    for name, pictures in C22_ORDERS:
+        names = []
+        for k, picture in enumerate(pictures):
+            asset = "c22-%s-%d" % (name, k + 1)
+            b.image(asset, card((255, 253, 245), (120, 170, 90), pattern=emoji(picture, 256, 0.02)))
+            names.append(asset)
+        records.append({"sprites": names})
+    params = {"cardBack": "c22-back", "slot": "c22-slot", "backdrop": "c22-backdrop", "BG": boards,
+              "MoBai": "c22-turn", "LenOTrong": "c22-land"}
+    return data_game("C22", params, per_language(b, "c22", records))
 
 
 def game_bundles(only=None):
@@ -1615,6 +1684,8 @@ def lesson_sets():
     games += [("D36", 1), ("D36", 2), ("D36", 3), ("D39", 1), ("D39", 2), ("D39", 3)]
     games += [("C32", 1), ("C32Z", 1), ("C7", 1), ("C32", 2), ("C32Z", 2), ("C7", 2)]
     games += [("A10", 1), ("B32", 1), ("B40", 1), ("B54", 1), ("A10", 2), ("B32", 2), ("B40", 2), ("B54", 2)]
+    games += [("C9", 1), ("C9Z", 1), ("C9", 2), ("C9Z", 2), ("C9", 3), ("C9Z", 3)]
+    games += [("C22", 1), ("C22", 2), ("C22", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1727,6 +1798,9 @@ def library_categories():
               ("B32", "Spot the differences", "Tìm điểm khác nhau", False, "\U0001F50E"),
               ("B40", "The labelled jar", "Chiếc lọ có nhãn", True, "\U0001F3FA"),
               ("B54", "The odd one out", "Hình bị xoay", True, "\U0001F504")]
+    games += [("C9", "Jigsaw", "Ghép tranh", False, "\U0001F9E9"),
+              ("C9Z", "Picture jigsaw", "Ghép tranh ảnh", True, "\U0001F5BC")]
+    games += [("C22", "Card order", "Xếp thứ tự thẻ", False, "\U0001F0CF")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
