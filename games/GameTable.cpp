@@ -44,15 +44,21 @@
 #include "games/logic/c17/C17Template.h"
 #include "games/logic/c23/C23Level.h"
 #include "games/logic/c23/C23Template.h"
+#include "games/logic/c30/C30Level.h"
+#include "games/logic/c30/C30Template.h"
 #include "games/logic/c34/C34Level.h"
 #include "games/logic/c34/C34Template.h"
 #include "games/logic/c35/C35Level.h"
 #include "games/logic/c35/C35Template.h"
+#include "games/logic/c37/C37Level.h"
+#include "games/logic/c37/C37Template.h"
 // math
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
 #include "games/math/d25/D25Template.h"
+#include "games/math/d3/D3GameLevel.h"
+#include "games/math/d3/D3Template.h"
 #include "games/math/d36/D36Level.h"
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
@@ -94,9 +100,13 @@ const std::vector<GameRow>& gameTable() {
         // logic
         row<C17Level>(GAME_TYPE::C17, "games/logic/c17", buildC17Template),
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
+        row<C30Level>(GAME_TYPE::C30, "games/logic/c30", buildC30Template),
         row<C34Level>(GAME_TYPE::C34, "games/logic/c34", buildC34Template),
         row<C35Level>(GAME_TYPE::C35, "games/logic/c35", buildC35Template),
+        row<C37Level>(GAME_TYPE::C37, "games/logic/c37", buildC37Template),
         // math
+        row<D3GameLevel>(GAME_TYPE::D3, "games/math/d3", buildD3Template),
+        row<D3ZGameLevel>(GAME_TYPE::D3Z, "games/math/d3", buildD3ZTemplate),
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),
