@@ -54,12 +54,16 @@
 #include "games/logic/c22/C22Template.h"
 #include "games/logic/c23/C23Level.h"
 #include "games/logic/c23/C23Template.h"
+#include "games/logic/c30/C30Level.h"
+#include "games/logic/c30/C30Template.h"
 #include "games/logic/c32/C32Level.h"
 #include "games/logic/c32/C32Template.h"
 #include "games/logic/c34/C34Level.h"
 #include "games/logic/c34/C34Template.h"
 #include "games/logic/c35/C35Level.h"
 #include "games/logic/c35/C35Template.h"
+#include "games/logic/c37/C37Level.h"
+#include "games/logic/c37/C37Template.h"
 #include "games/logic/c7/C7Level.h"
 #include "games/logic/c7/C7Template.h"
 #include "games/logic/c9/C9Level.h"
@@ -69,6 +73,8 @@
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
 #include "games/math/d25/D25Template.h"
+#include "games/math/d3/D3GameLevel.h"
+#include "games/math/d3/D3Template.h"
 #include "games/math/d36/D36Level.h"
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
@@ -117,12 +123,16 @@ const std::vector<GameRow>& gameTable() {
         row<C32Level>(GAME_TYPE::C32, "games/logic/c32", buildC32Template),
         row<C32ZLevel>(GAME_TYPE::C32Z, "games/logic/c32", buildC32ZTemplate),
         row<C7Level>(GAME_TYPE::C7, "games/logic/c7", buildC7Template),
+        row<C30Level>(GAME_TYPE::C30, "games/logic/c30", buildC30Template),
         row<C34Level>(GAME_TYPE::C34, "games/logic/c34", buildC34Template),
         row<C35Level>(GAME_TYPE::C35, "games/logic/c35", buildC35Template),
         row<C9Level>(GAME_TYPE::C9, "games/logic/c9", buildC9Template),
         row<C9ZLevel>(GAME_TYPE::C9Z, "games/logic/c9", buildC9ZTemplate),
         row<C22Level>(GAME_TYPE::C22, "games/logic/c22", buildC22Template),
+        row<C37Level>(GAME_TYPE::C37, "games/logic/c37", buildC37Template),
         // math
+        row<D3GameLevel>(GAME_TYPE::D3, "games/math/d3", buildD3Template),
+        row<D3ZGameLevel>(GAME_TYPE::D3Z, "games/math/d3", buildD3ZTemplate),
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),

@@ -20,16 +20,21 @@
 #include "games/logic/c17/C17Controller.h"
 #include "games/logic/c22/C22Controller.h"
 #include "games/logic/c23/C23GameControler.h"
+#include "games/logic/c30/C30Answer.h"
+#include "games/logic/c30/C30GameController.h"
 #include "games/logic/c32/MatchPicturesController.h"
 #include "games/logic/c34/C34Controller.h"
 #include "games/logic/c34/C34OnClick.h"
 #include "games/logic/c35/C35Controller.h"
+#include "games/logic/c37/C37Answer.h"
+#include "games/logic/c37/C37GameController.h"
 #include "games/logic/c7/C7Controller.h"
 #include "games/logic/c9/C9Board.h"
 #include "games/logic/c9/C9Piece.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
+#include "games/math/d3/NumeralHunt.h"
 #include "games/math/d36/D36Answer.h"
 #include "games/math/d36/D36GameController.h"
 #include "games/math/d39/D39Controller.h"
@@ -585,6 +590,47 @@ void layTheCardsInOrder(LessonHarness& h, Lang) {
         engine::testing::drag(h.world(), game->Items[k].get(), game->Collape[k]->transform().position());
 }
 
+// Tap the bubble holding the animal's tail; its word is spoken before the end.
+void tapTheAnimalsTail(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<C30GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->Sound != nullptr; }, 20)) << "the word arrived";
+    for (const auto& bubble : game->answers)
+        if (bubble->getComponent<C30Answer>()->isAnswer) {
+            engine::testing::tap(h.world(), bubble.get());
+            ASSERT_TRUE(h.runUntilDone(0, 15));
+            EXPECT_EQ(h.soundCount(word(game->animal->name(), lang)), 1) << "the animal's word";
+            return;
+        }
+    ADD_FAILURE() << "no bubble holds the tail";
+}
+
+// Tap the five copies of the numeral once they have popped in.
+void tapEveryNumeral(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<NumeralHunt>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->objs.size() == 5; }, 20));
+    h.advance(1.2);
+    for (const auto& copy : std::vector(game->objs.begin(), game->objs.end())) {
+        engine::testing::tap(h.world(), copy.get());
+        h.advance(0.1);
+    }
+    EXPECT_EQ(game->numDoneCount, 5);
+}
+
+// Tap the card listing the missing numbers once the cards are written.
+void tapTheMissingNumbers(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<C37GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 20));
+    for (const auto& card : game->answers)
+        if (card->getComponent<C37Answer>()->isCorrectAnswer) {
+            engine::testing::tap(h.world(), card.get());
+            return;
+        }
+    ADD_FAILURE() << "no card lists the missing numbers";
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -625,6 +671,10 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::C9, solveTheJigsaw},
         {GAME_TYPE::C9Z, solveTheJigsaw},
         {GAME_TYPE::C22, layTheCardsInOrder},
+        {GAME_TYPE::C30, tapTheAnimalsTail},
+        {GAME_TYPE::C37, tapTheMissingNumbers},
+        {GAME_TYPE::D3, tapEveryNumeral},
+        {GAME_TYPE::D3Z, tapEveryNumeral},
         {GAME_TYPE::B46, holdEveryBalloon},
         {GAME_TYPE::B52, emptyTheStrip},
         {GAME_TYPE::A9, copyTheLine},

@@ -62,9 +62,10 @@ WORDS = [
     ("plate", "plate", "cái đĩa", "\U0001F37D\uFE0F"),
     ("cup", "cup", "cái cốc", "\u2615"),
     ("bowl", "bowl", "cái bát", "\U0001F963"),
+    ("raccoon", "raccoon", "con gấu mèo", "\U0001F99D"),
 ]
 LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
-                  "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck"],
+                  "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck", "raccoon"],
                   "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"],
                   "lib-home": ["can", "paper", "teddy", "kite", "plate", "cup", "bowl"]}
 # The number words of the library: keys "<n>_vl" (Vietnamese clip) and "<n>_eng" (English clip), one bundle per
@@ -1146,6 +1147,108 @@ def game_c35(b):
     return data_game("C35", params, per_language(b, "c35", records))
 
 
+# Tail bubbles: the animals, their tails (colour, tip colour, how bushy, how curly, striped) and their sounds.
+C30_ANIMALS = (("cat", "\U0001F408", "meow meow"), ("dog", "\U0001F415", "woof woof"),
+               ("cow", "\U0001F404", "moo"), ("raccoon", "\U0001F99D", "chitter chitter"))
+C30_TAILS = {"cat": ((240, 160, 60), (240, 160, 60), 0.07, 0.9, True),
+             "dog": ((170, 110, 60), (240, 225, 200), 0.09, 0.5, False),
+             "cow": ((120, 90, 70), (40, 30, 25), 0.035, 0.3, False),
+             "raccoon": ((130, 130, 135), (40, 40, 45), 0.13, 0.6, True),
+             "pig": ((250, 170, 190), (250, 170, 190), 0.05, 2.2, False),
+             "fox": ((235, 120, 40), (255, 255, 255), 0.15, 0.5, False)}
+
+
+def tail_picture(colour, tip, width, curl, striped, size=256):
+    """A tail: a thick stroke curling up from the lower left, its last part in the tip colour."""
+    import math
+    c = Canvas(size, size)
+    steps = 40
+    for i in range(steps + 1):
+        t = i / steps
+        angle = math.pi * (0.9 - curl * t)
+        x = 0.2 + 0.55 * t + 0.12 * math.cos(angle) * t
+        y = 0.8 - 0.55 * t + 0.12 * math.sin(angle) * t * curl
+        r = width * (0.6 + 0.8 * math.sin(math.pi * min(1.0, t * 1.1)))
+        fill = tip if t > 0.82 else (shade(colour, 0.55) if striped and int(t * 8) % 2 else colour)
+        c.ellipse(x - r, y - r, x + r, y + r, fill + (255,))
+    return c.done()
+
+
+@game("C30")
+def game_c30(b):
+    animals = []
+    for name, face, noise in C30_ANIMALS:
+        # The skeleton stand-in draws its frames from the content directory.
+        picture = emoji(face).transpose(Image.FLIP_LEFT_RIGHT)
+        hop = Image.new("RGBA", picture.size, (0, 0, 0, 0))
+        hop.alpha_composite(picture.resize((picture.width, round(picture.height * 0.9)), Image.LANCZOS), (0, 0))
+        frames = {}
+        for frame, image in (("play", picture), ("hop", hop)):
+            write_file(os.path.join(APP, "c30", "%s-%s.png" % (name, frame)), png(image))
+            frames[frame] = "app/c30/%s-%s.png" % (name, frame)
+        play = {"name": "play", "seconds": 1.0, "frames": [frames["play"]]}
+        happy = {"name": "happy", "seconds": 1.2, "frames": [frames["play"], frames["hop"]] * 2}
+        # The raccoon's skeleton lists its animations the other way round.
+        animals.append({"name": name, "animations": [happy, play] if name == "raccoon" else [play, happy]})
+        b.audio(name.capitalize(), spoken_wav(noise, "en"))
+    for name, tail in C30_TAILS.items():
+        b.image(name, tail_picture(*tail))
+    burst = Canvas(256, 256)
+    burst.ellipse(0.1, 0.1, 0.9, 0.9, None, outline=(255, 255, 255, 220), width=10)
+    write_file(os.path.join(APP, "c30", "burst.png"), png(burst.done()))
+    bubble = Canvas(256, 256)
+    bubble.ellipse(0.03, 0.03, 0.97, 0.97, (200, 235, 255, 90), outline=(120, 190, 240, 230), width=6)
+    bubble.ellipse(0.22, 0.16, 0.38, 0.3, (255, 255, 255, 200))
+    b.image("c30-bubble", bubble.done())
+    b.image("c30-bg", scene((175, 220, 255), (235, 248, 255), (150, 210, 120)))
+    params = {"animals": animals, "tails": list(C30_TAILS), "sounds": [a[0].capitalize() for a in C30_ANIMALS],
+              "bubble": "c30-bubble", "background": "c30-bg", "burst": ["app/c30/burst.png"]}
+    records = [{"result": r} for r in ("cat", "Raccoon", "dog", "cow")]
+    return data_game("C30", params, per_language(b, "c30", records))
+
+
+def d3_assets(b, code):
+    b.image(code + "-bg", scene((210, 235, 255), (245, 250, 255), (170, 215, 140)))
+    b.audio(code + "-pop", tone_wav([(760, 0.05), (990, 0.07)], 0.3))
+    return {"background": code + "-bg", "pop": code + "-pop"}
+
+
+@game("D3")
+def game_d3(b):
+    params = d3_assets(b, "d3")
+    return data_game("D3", params, per_language(b, "d3", [{"num": n} for n in (3, 5, 7, 2)]))
+
+
+@game("D3Z")
+def game_d3z(b):
+    params = d3_assets(b, "d3z")
+    levels = {}
+    for lang, voice in (("vi", "vi"), ("eng", "en")):
+        records = []
+        for text, vi, eng in (("4", "bốn", "four"), ("6", "sáu", "six"), ("8", "tám", "eight")):
+            clip = "d3z-%s-%s" % (text, lang)
+            b.audio(clip, spoken_wav(vi if lang == "vi" else eng, voice))
+            records.append({**videos(b, "d3z", lang), "str": text, "clip": clip})
+        levels[lang] = {"data": records}
+    return data_game("D3Z", params, levels)
+
+
+@game("C37")
+def game_c37(b):
+    b.image("c37-bg", scene((255, 235, 205), (255, 249, 238), (170, 210, 125)))
+    b.image("c37-box", card((255, 255, 255), (120, 160, 220)))
+    b.image("c37-card", pill((255, 245, 215), w=360, h=150))
+    b.image("c37-right", pill((200, 245, 200), w=360, h=150))
+    b.image("c37-vali", emoji("\U0001F9F3", 256))
+    b.image("c37-open", emoji("\U0001F389", 256))
+    b.audio("c37-write", tone_wav([(880, 0.05)], 0.3))
+    params = {"background": "c37-bg", "box": "c37-box", "card": "c37-card", "correctCard": "c37-right",
+              "suitcase": "c37-vali", "suitcaseOpen": "c37-open", "write": "c37-write"}
+    records = [{"numLoss": 2, "start": 1}, {"numLoss": 3, "start": 5}, {"numLoss": 2, "start": 10},
+               {"numLoss": 4, "start": 3}]
+    return data_game("C37", params, per_language(b, "c37", records))
+
+
 @game("B57")
 def game_b57(b):
     b.image("b57-board", card((255, 250, 235), (240, 170, 60)))
@@ -1675,6 +1778,7 @@ def lesson_sets():
     games += [("C23", 1), ("C23", 2), ("C23", 3)]
     games += [("C17", 1), ("C17", 2), ("C17", 3), ("C34", 1), ("C34", 2), ("C34", 4), ("C35", 1), ("C35", 2),
               ("C35", 3)]
+    games += [("C30", 1), ("C30", 2), ("D3", 1), ("D3Z", 1), ("C37", 1), ("C37", 2), ("D3", 2), ("D3Z", 2)]
     games += [("B57", 1), ("B63", 1), ("B57", 2), ("B63", 2), ("B57", 3), ("B63", 3)]
     games += [("A14", 1), ("A14", 2), ("A14", 3)]
     games += [("B46", 1), ("B46", 2), ("B46", 3)]
@@ -1785,6 +1889,10 @@ def library_categories():
     games += [("C17", "What comes next", "Hình nào tiếp theo", False, "\u2753"),
               ("C34", "Fill the pattern", "Điền vào mẫu", False, "\U0001F9E9"),
               ("C35", "Picture grid", "Bảng hình", False, "\U0001F532")]
+    games += [("C30", "Whose tail", "Đuôi của ai", True, "\U0001F408"),
+              ("D3", "Find the numeral", "Tìm số", False, "\U0001F522"),
+              ("D3Z", "Find the sign", "Tìm chữ số", False, "\U0001F50E"),
+              ("C37", "Missing numbers", "Số còn thiếu", False, "\U0001F9F3")]
     games += [("B46", "Balloons", "Bóng bay", True, "\U0001F388")]
     games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
     games += [("A9", "Copy the line", "Vẽ theo mẫu", False, "\u270F")]
