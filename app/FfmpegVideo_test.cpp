@@ -219,15 +219,19 @@ TEST_F(DecodedPlayerTest, ALinkThatCannotBePlayedGivesUpOnceAndLogs) {
 }
 
 TEST_F(DecodedPlayerTest, APlayerDestroyedWhileDecodingSendsNothing) {
+    // Only events after the destruction count: a decoder fast enough may make a player ready in the step
+    // before it.
     int events = 0;
+    bool gone[4] = {};
     for (int n = 0; n < 4; ++n) {
         auto* p = player();
-        p->ready.add([&] { ++events; });
-        p->finished.add([&] { ++events; });
+        p->ready.add([&, n] { events += gone[n]; });
+        p->finished.add([&, n] { events += gone[n]; });
         p->preload((kGameBundle / "videos/intro-eng.webm").string());
         p->play();
         if (n % 2) world.step();
         world.destroy(p->gameObject());
+        gone[n] = true;
     }
     world.frames(30);
     EXPECT_EQ(events, 0);

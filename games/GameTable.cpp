@@ -73,12 +73,18 @@
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
 #include "games/math/d25/D25Template.h"
+#include "games/math/d28/D28Level.h"
+#include "games/math/d28/D28Template.h"
 #include "games/math/d3/D3GameLevel.h"
 #include "games/math/d3/D3Template.h"
 #include "games/math/d36/D36Level.h"
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
 #include "games/math/d39/D39Template.h"
+#include "games/math/d8/D8Level.h"
+#include "games/math/d8/D8Template.h"
+#include "games/math/d9/D9Level.h"
+#include "games/math/d9/D9Template.h"
 // words
 // literacy
 
@@ -137,6 +143,9 @@ const std::vector<GameRow>& gameTable() {
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),
         row<D39Level>(GAME_TYPE::D39, "games/math/d39", buildD39Template),
+        row<D8Level>(GAME_TYPE::D8, "games/math/d8", buildD8Template),
+        row<D9Level>(GAME_TYPE::D9, "games/math/d9", buildD9Template),
+        row<D28Level>(GAME_TYPE::D28, "games/math/d28", buildD28Template),
         // words
         // literacy
     };

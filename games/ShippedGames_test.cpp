@@ -34,10 +34,16 @@
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
+#include "games/math/d28/D28Button.h"
+#include "games/math/d28/D28GameController.h"
 #include "games/math/d3/NumeralHunt.h"
 #include "games/math/d36/D36Answer.h"
 #include "games/math/d36/D36GameController.h"
 #include "games/math/d39/D39Controller.h"
+#include "games/math/d8/D8Answer.h"
+#include "games/math/d8/D8GameController.h"
+#include "games/math/d9/D9Answer.h"
+#include "games/math/d9/D9GameController.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a10/A10GameScript.h"
 #include "games/memory/a14/A14GameController.h"
@@ -631,6 +637,43 @@ void tapTheMissingNumbers(LessonHarness& h, Lang) {
     ADD_FAILURE() << "no card lists the missing numbers";
 }
 
+// Once the boxes take taps, tap the one whose counters match the text.
+void tapTheMatchingBox(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D8GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 20));
+    for (auto& box : game->answers)
+        if (box->getComponent<D8Answer>()->isAnswer) {
+            engine::testing::tap(h.world(), box.get());
+            return;
+        }
+    ADD_FAILURE() << "no right box";
+}
+
+// Once the reels have started, tap the slot holding the blank's answer.
+void tapTheMissingNumber(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D9GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 20));
+    for (auto& slot : game->answers)
+        if (slot->getComponent<D9Answer>()->isAnswer) {
+            engine::testing::tap(h.world(), slot.get());
+            return;
+        }
+    ADD_FAILURE() << "no right slot";
+}
+
+// Once every button stands, tap the one with the count; the count is spoken.
+void tapTheCount(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D28GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 20));
+    for (auto& button : game->buttons)
+        if (button->getComponent<D28Button>()->isAnswer) engine::testing::tap(h.world(), button.get());
+    ASSERT_TRUE(h.runUntilDone(0, 15));
+    EXPECT_EQ(h.soundCount(std::to_string(game->numcorrect)), 1) << "the count said " << langName(lang);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -675,6 +718,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::C37, tapTheMissingNumbers},
         {GAME_TYPE::D3, tapEveryNumeral},
         {GAME_TYPE::D3Z, tapEveryNumeral},
+        {GAME_TYPE::D8, tapTheMatchingBox},
+        {GAME_TYPE::D9, tapTheMissingNumber},
+        {GAME_TYPE::D28, tapTheCount},
         {GAME_TYPE::B46, holdEveryBalloon},
         {GAME_TYPE::B52, emptyTheStrip},
         {GAME_TYPE::A9, copyTheLine},

@@ -63,14 +63,16 @@ WORDS = [
     ("cup", "cup", "cái cốc", "\u2615"),
     ("bowl", "bowl", "cái bát", "\U0001F963"),
     ("raccoon", "raccoon", "con gấu mèo", "\U0001F99D"),
+    ("pencil2", "pencil", "bút chì", "\u270F\uFE0F"),
 ]
 LIBRARY_BLOCKS = {"lib-fruits": ["apple", "banana", "orange", "grape"],
                   "lib-animals": ["cat", "dog", "fish", "bird", "cow", "duck", "raccoon"],
                   "lib-things": ["car", "ball", "star", "flower", "tree", "sun", "house", "boat"],
-                  "lib-home": ["can", "paper", "teddy", "kite", "plate", "cup", "bowl"]}
+                  "lib-home": ["can", "paper", "teddy", "kite", "plate", "cup", "bowl"],
+                  "lib-school": ["pencil2"]}
 # The number words of the library: keys "<n>_vl" (Vietnamese clip) and "<n>_eng" (English clip), one bundle per
 # language, each clip named by the number's decimal text.
-NUMBER_WORDS = range(0, 21)
+NUMBER_WORDS = list(range(0, 21)) + [30]
 NUMBER_BLOCKS = {"lib-numbers-vi": ("_vl", "vi", "wordSoundVI"), "lib-numbers-eng": ("_eng", "en", "wordSoundEng")}
 # The sounds animals of the library make (their objectSound), spoken.
 ANIMAL_SOUNDS = {"cat": "meow meow", "dog": "woof woof", "bird": "tweet tweet", "cow": "moo", "duck": "quack quack"}
@@ -1736,6 +1738,118 @@ def game_c22(b):
     return data_game("C22", params, per_language(b, "c22", records))
 
 
+def d8_border(colour):
+    c = Canvas(780, 240)
+    c.rounded(0.01, 0.02, 0.99, 0.98, 44, (0, 0, 0, 0), outline=colour, width=14)
+    return c.done()
+
+
+def d8_strike():
+    c = Canvas(128, 128)
+    c.line([(0.12, 0.88), (0.88, 0.12)], (225, 40, 40), 12)
+    return c.done()
+
+
+def d8_counter(kind):
+    white = (255, 255, 255)
+    return disc(white, 128, rim=(235, 235, 235)) if kind == "dot" else icon("star", white, 128)
+
+
+RED, BLUE, GREEN, ORANGE = [0.92, 0.3, 0.3, 1], [0.3, 0.5, 0.95, 1], [0.3, 0.75, 0.35, 1], [1.0, 0.6, 0.15, 1]
+
+
+@game("D8")
+def game_d8(b):
+    b.image("d8-bg", scene((205, 232, 255), (245, 250, 255), (165, 212, 130)), units=18)
+    b.image("d8-board", panel(320, 200))
+    b.image("d8-box", panel(740, 200, (255, 255, 255), (150, 190, 230)))
+    b.image("d8-right", d8_border((60, 185, 80)))
+    b.image("d8-wrong", d8_border((225, 60, 60)))
+    b.image("d8-gach", d8_strike())
+    for kind in ("dot", "star"):
+        b.image(kind, d8_counter(kind))
+    fills = []
+    for n, notes in enumerate(([(600, 0.06), (800, 0.08)], [(650, 0.06), (870, 0.08)])):
+        fills.append("d8-fill-%d" % (n + 1))
+        b.audio(fills[-1], tone_wav(notes, 0.3))
+    params = {"background": "d8-bg", "textBoard": "d8-board", "box": "d8-box", "gach": "d8-gach",
+              "correctBor": "d8-right", "wrongBor": "d8-wrong", "LBD8": ["dot", "star"], "audioClips": fills}
+
+    def box(num1, num2, minus=False, c1=RED, c2=BLUE):
+        return {"num1": num1, "color1": c1, "pheptru": minus, "num2": num2, "color2": c2}
+
+    records = [{"pt": "3+2", "keyImg": "dot", "Ans": [box(2, 2), box(3, 2), box(3, 3)], "correctIdx": 2},
+               {"pt": "5-2", "keyImg": "star", "Ans": [box(5, 2, True, GREEN, ORANGE), box(5, 3, True, GREEN, ORANGE),
+                                                      box(4, 2, True, GREEN, ORANGE)], "correctIdx": 1},
+               {"pt": "4+4", "keyImg": "dot", "Ans": [box(4, 3), box(3, 4), box(4, 4)], "correctIdx": 3}]
+    return data_game("D8", params, per_language(b, "d8", records))
+
+
+D9_FIGURES = (("\U0001F43B", "bear"), ("\U0001F430", "rabbit"))
+
+
+@game("D9")
+def game_d9(b):
+    b.image("d9-bg", scene((255, 228, 205), (255, 247, 238), (175, 215, 125)), units=18)
+    b.image("d9-box", number_tile((255, 250, 235), (200, 160, 90)))
+    b.image("d9-blank", number_tile((255, 255, 255), (230, 120, 60)))
+    machine = Canvas(380, 270)
+    machine.rounded(0.02, 0.02, 0.98, 0.98, 40, (200, 60, 70))
+    machine.rounded(0.07, 0.2, 0.93, 0.86, 26, (250, 235, 200))
+    b.image("d9-machine", machine.done())
+    b.image("d9-stone", disc((255, 220, 90), 128, rim=(230, 170, 40)))
+    window = Canvas(152, 192)
+    window.rounded(0.03, 0.03, 0.97, 0.97, 24, (0, 0, 0, 0), outline=(120, 40, 50), width=10)
+    b.image("d9-window", window.done())
+    for name, tilt in (("d9-nor", 0), ("d9-gat", 1)):
+        lever = Canvas(80, 208)
+        lever.rounded(0.4, 0.3 + 0.3 * tilt, 0.6, 0.98, 8, (120, 120, 130))
+        lever.ellipse(0.1, 0.02 + 0.3 * tilt, 0.9, 0.32 + 0.3 * tilt, (230, 50, 50))
+        b.image(name, lever.done())
+    b.audio("d9-spin", tone_wav([(500, 0.05), (560, 0.05)] * 6, 0.25))
+    b.audio("d9-right", tone_wav([(660, 0.1), (880, 0.1), (1100, 0.2)], 0.35))
+    figures = []
+    for face, name in D9_FIGURES:
+        picture = emoji(face)
+        frames = []
+        for frame, image in (("", picture), ("-hop", picture.rotate(12, resample=Image.BICUBIC))):
+            path = "app/d9/%s%s.png" % (name, frame)
+            write_file(os.path.join(APP, "d9", "%s%s.png" % (name, frame)), png(image))
+            frames.append(path)
+        figures.append(frames)
+    params = {"background": "d9-bg", "box": "d9-box", "blank": "d9-blank", "machine": "d9-machine",
+              "stone": "d9-stone", "window": "d9-window", "gat": "d9-gat", "nor": "d9-nor", "quaySo": "d9-spin",
+              "chonDung": "d9-right", "figures": figures}
+    records = [{"pheptinh": "?+3=5", "dapan": "1,2,4", "kq": "2"},
+               {"pheptinh": "2+?=5", "dapan": "3,5,2", "kq": "3"},
+               {"pheptinh": "?-4=6", "dapan": "2,9,10", "kq": "10"}]
+    return data_game("D9", params, per_language(b, "d9", records))
+
+
+def d28_button(fill, pressed):
+    c = Canvas(260, 200)
+    c.rounded(0.02, 0.12 if pressed else 0.02, 0.98, 0.98, 36, shade(fill, 0.7))
+    c.rounded(0.02, 0.12 if pressed else 0.02, 0.98, 0.9 if not pressed else 0.96, 36, fill)
+    return c.done()
+
+
+@game("D28")
+def game_d28(b):
+    b.image("d28-bg", scene((200, 230, 255), (242, 249, 255), (160, 210, 125)), units=18)
+    faces = []
+    for name, fill in (("red", (235, 90, 80)), ("green", (80, 180, 95)), ("blue", (80, 130, 225))):
+        b.image("d28-%s-up" % name, d28_button(fill, False))
+        b.image("d28-%s-down" % name, d28_button(shade(fill, 0.85), True))
+        faces.append({"nonPress": "d28-%s-up" % name, "press": "d28-%s-down" % name})
+    b.audio("d28-bam", tone_wav([(330, 0.06), (660, 0.1)], 0.3))
+    b.audio("d28-pop", tone_wav([(700, 0.05), (940, 0.07)], 0.3))
+    params = {"background": "d28-bg", "butImgs": faces, "bam": "d28-bam", "nha": "d28-pop"}
+    records = [{"nameKey": "apple", "numRight": 4, "numWrongs": [3, 6]},
+               {"nameKey": "star", "numRight": 7, "numWrongs": [9, 5]},
+               {"nameKey": "pencil2", "numRight": 3, "numWrongs": [2, 5]}]
+    return data_game("D28", params, per_language(b, "d28", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -1790,6 +1904,7 @@ def lesson_sets():
     games += [("A10", 1), ("B32", 1), ("B40", 1), ("B54", 1), ("A10", 2), ("B32", 2), ("B40", 2), ("B54", 2)]
     games += [("C9", 1), ("C9Z", 1), ("C9", 2), ("C9Z", 2), ("C9", 3), ("C9Z", 3)]
     games += [("C22", 1), ("C22", 2), ("C22", 3)]
+    games += [("D8", 1), ("D8", 2), ("D8", 3), ("D9", 1), ("D9", 2), ("D9", 3), ("D28", 1), ("D28", 2), ("D28", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -1909,6 +2024,9 @@ def library_categories():
     games += [("C9", "Jigsaw", "Ghép tranh", False, "\U0001F9E9"),
               ("C9Z", "Picture jigsaw", "Ghép tranh ảnh", True, "\U0001F5BC")]
     games += [("C22", "Card order", "Xếp thứ tự thẻ", False, "\U0001F0CF")]
+    games += [("D8", "Counter boxes", "Hộp đếm", False, "\U0001F534"),
+              ("D9", "Equation slot machine", "Máy quay phép tính", False, "\U0001F3B0"),
+              ("D28", "Count and tap", "Đếm và chọn", False, "\U0001F522")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
