@@ -55,6 +55,10 @@
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
 #include "games/math/d39/D39Template.h"
+#include "games/math/d42/D42Level.h"
+#include "games/math/d42/D42Template.h"
+#include "games/math/d43/D43Level.h"
+#include "games/math/d43/D43Template.h"
 // words
 // literacy
 
@@ -99,6 +103,9 @@ const std::vector<GameRow>& gameTable() {
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),
         row<D39Level>(GAME_TYPE::D39, "games/math/d39", buildD39Template),
+        row<D43Level>(GAME_TYPE::D43, "games/math/d43", buildD43Template),
+        row<D44Level>(GAME_TYPE::D44, "games/math/d43", buildD44Template),
+        row<D42Level>(GAME_TYPE::D42, "games/math/d42", buildD42Template),
         // words
         // literacy
     };
