@@ -19,7 +19,9 @@ constexpr engine::Vec3 kTrainPlace{0.9f, 1.4f, 0};
 constexpr float kPlacePitch = 2.05f;
 constexpr float kHeadY = 0.25f;
 constexpr engine::Vec2 kHeadSize{2.0f, 2.2f};
-constexpr engine::Vec2 kWheelSize{0.7f, 0.7f};
+// The engine's wheels stand over the wheels of its picture.
+constexpr engine::Vec2 kWheelSize{0.4f, 0.4f};
+constexpr engine::Vec3 kWheelPlaces[] = {{0.2f, -0.78f, 0}, {0.62f, -0.78f, 0}};
 constexpr float kLooseY = -2.4f;
 constexpr float kLoosePitch = 2.3f;
 // A wagon: its body, the number plate on it, its wheels below.
@@ -28,10 +30,12 @@ constexpr engine::Vec2 kPlateSize{1.0f, 0.8f};
 constexpr engine::Vec3 kPlatePlace{0, 0.1f, 0};
 constexpr engine::Vec2 kWagonWheelsSize{1.6f, 0.5f};
 constexpr engine::Vec3 kWagonWheelsPlace{0, -0.75f, 0};
-constexpr float kNumberFontSize = 0.6f;
+constexpr float kNumberFontSize = 7.0f;
+constexpr engine::Color kNumberColour{0.2f, 0.2f, 0.25f, 1};
 // Sorting orders, back to front.
 constexpr int kBackdropOrder = -10;
 constexpr int kWheelOrder = 1;
+constexpr int kEngineWheelOrder = 3;
 constexpr int kBodyOrder = 2;
 constexpr int kPlateOrder = 3;
 constexpr int kTextOrder = 4;
@@ -58,8 +62,8 @@ std::shared_ptr<engine::GameObject> buildD42Template(const engine::Json& params,
     const SpritePtr wheel = spriteParam(params, "wheel", assets);
     for (int w = 0; w < 2; ++w) {
         engine::GameObject* obj = head->createChild("wheel" + std::to_string(w + 1));
-        obj->transform().setLocalPosition({(w == 0 ? -0.5f : 0.5f), -1.0f, 0});
-        addSizedSprite(obj, wheel, kWheelSize, kWheelOrder);
+        obj->transform().setLocalPosition(kWheelPlaces[w]);
+        addSizedSprite(obj, wheel, kWheelSize, kEngineWheelOrder);
     }
     controller->train = train;
 
@@ -75,6 +79,9 @@ std::shared_ptr<engine::GameObject> buildD42Template(const engine::Json& params,
         addSizedSprite(num, plate, kPlateSize, kPlateOrder);
         auto* text = num->createChild("txt")->addComponent<engine::TextRenderer>();
         text->setFontSize(kNumberFontSize);
+        text->setAlignment(engine::TextAlign::Center);
+        text->setVerticalAlignment(engine::TextVerticalAlign::Middle);
+        text->setColor(kNumberColour);
         text->setSortingOrder(kTextOrder);
         engine::GameObject* wheels = wagon->createChild("w");
         wheels->transform().setLocalPosition(kWagonWheelsPlace);

@@ -26,14 +26,15 @@ constexpr int kSlotRows = 3;
 constexpr engine::Vec2 kButtonSize{1.7f, 1.7f};
 constexpr engine::Vec2 kHandSize{1.1f, 1.1f};
 // D43: the truck on the left, the basket on the right, the button above the basket.
-constexpr engine::Vec3 kTruckPlace{-2.9f, -0.4f, 0};
-constexpr engine::Vec2 kTruckSize{6.0f, 4.0f};
-constexpr engine::Vec2 kTruckSlotPitch{1.1f, 0.95f};
-constexpr engine::Vec3 kTruckSlotsCentre{-0.5f, 0.45f, 0};
+// The truck faces left: its slots lie on the cargo box at its right.
+constexpr engine::Vec3 kTruckPlace{-2.75f, -0.4f, 0};
+constexpr engine::Vec2 kTruckSize{7.0f, 4.6f};
+constexpr engine::Vec2 kTruckSlotPitch{0.85f, 0.68f};
+constexpr engine::Vec3 kTruckSlotsCentre{1.4f, 0.5f, 0};
 constexpr engine::Vec3 kBasketPlace{3.6f, -1.2f, 0};
 constexpr engine::Vec2 kBasketSize{4.6f, 3.6f};
 constexpr engine::Vec2 kBasketSlotPitch{0.95f, 0.85f};
-constexpr engine::Vec3 kBasketSlotsCentre{0, 0.2f, 0};
+constexpr engine::Vec3 kBasketSlotsCentre{0, -0.35f, 0};
 constexpr engine::Vec3 kD43ButtonPlace{3.6f, 2.6f, 0};
 // D44: the boat above the sea, the button at the right.
 constexpr engine::Vec3 kBoatPlace{-1.2f, 1.3f, 0};

@@ -70,7 +70,8 @@ bool D44GameController::fitsScene(int pictures, int number) const {
 void D44GameController::SetupGameData(int level) {
     if (flow_.readyIfCannotPlay()) return;
     LevelGame = level;
-    if (engine::SkeletonAnimation* figure = figureOf(but ? but->gameObject() : nullptr)) figure->setAnimation(0, true);
+    if (engine::SkeletonAnimation* figure = figureOf(but ? but->gameObject() : nullptr))
+        figure->setAnimation(0, true);
     if (bg) bg->setAnimation(0, true);
     loadLevel(levelRecord<D44CustomData>(D44data.get(), level));
 }
