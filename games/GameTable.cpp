@@ -81,6 +81,10 @@
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
 #include "games/math/d39/D39Template.h"
+#include "games/math/d42/D42Level.h"
+#include "games/math/d42/D42Template.h"
+#include "games/math/d43/D43Level.h"
+#include "games/math/d43/D43Template.h"
 #include "games/math/d8/D8Level.h"
 #include "games/math/d8/D8Template.h"
 #include "games/math/d9/D9Level.h"
@@ -146,6 +150,9 @@ const std::vector<GameRow>& gameTable() {
         row<D8Level>(GAME_TYPE::D8, "games/math/d8", buildD8Template),
         row<D9Level>(GAME_TYPE::D9, "games/math/d9", buildD9Template),
         row<D28Level>(GAME_TYPE::D28, "games/math/d28", buildD28Template),
+        row<D43Level>(GAME_TYPE::D43, "games/math/d43", buildD43Template),
+        row<D44Level>(GAME_TYPE::D44, "games/math/d43", buildD44Template),
+        row<D42Level>(GAME_TYPE::D42, "games/math/d42", buildD42Template),
         // words
         // literacy
     };

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/testing/Pointer.h"
+#include "framework/games/SlotContainer.h"
 #include "framework/intro/IntroGameController.h"
 #include "framework/lesson/screenSizeController.h"
 #include "framework/testing/LessonHarness.h"
@@ -40,6 +41,10 @@
 #include "games/math/d36/D36Answer.h"
 #include "games/math/d36/D36GameController.h"
 #include "games/math/d39/D39Controller.h"
+#include "games/math/d42/D42GameController.h"
+#include "games/math/d42/D42Toa.h"
+#include "games/math/d43/D43GameController.h"
+#include "games/math/d43/D44GameController.h"
 #include "games/math/d8/D8Answer.h"
 #include "games/math/d8/D8GameController.h"
 #include "games/math/d9/D9Answer.h"
@@ -674,6 +679,60 @@ void tapTheCount(LessonHarness& h, Lang lang) {
     EXPECT_EQ(h.soundCount(std::to_string(game->numcorrect)), 1) << "the count said " << langName(lang);
 }
 
+// Move pictures between the two slot holders until `counted` holds `number`, then press the button.
+void makeTheNumber(LessonHarness& h, MakeNumberController* game, engine::GameObject* counted,
+                   engine::GameObject* other, engine::GameObject* countedContainer,
+                   engine::GameObject* otherContainer) {
+    ASSERT_TRUE(h.runUntil([&] { return game->itemIsAble; }, 20));
+    auto firstItem = [](engine::GameObject* holder) -> engine::GameObject* {
+        for (engine::GameObject* slot : slotsOf(*holder))
+            if (slot->childCount() > 0) return slot->child(0);
+        return nullptr;
+    };
+    for (int moves = 0; moves < 24 && filledSlots(*counted) != game->CorrectNum; ++moves) {
+        const bool more = filledSlots(*counted) < game->CorrectNum;
+        engine::GameObject* item = firstItem(more ? other : counted);
+        ASSERT_NE(item, nullptr);
+        engine::testing::drag(h.world(), item,
+                              (more ? countedContainer : otherContainer)->transform().position());
+        h.advance(0.6);
+    }
+    engine::testing::tap(h.world(), h.currentGame()->findChild("But"));
+}
+
+void fillTheBasket(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D43GameController>();
+    ASSERT_NE(game, nullptr);
+    makeTheNumber(h, game, game->gio.get(), game->truck.get(), game->gio.get(), game->truck.get());
+}
+
+void emptyTheBoat(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D44GameController>();
+    ASSERT_NE(game, nullptr);
+    auto bf = [](engine::GameObject* c) { return c->findChild("ani")->findChild("bf"); };
+    makeTheNumber(h, game, bf(game->boat.get()), bf(game->seaField.get()), game->boat.get(),
+                  game->seaField.get());
+}
+
+// Drag a loose wagon of each empty place's number onto it.
+void fillTheTrain(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D42GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->toaIsAble; }, 20));
+    const std::vector<engine::GameObject*> places = game->places();
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i]->childCount() > 0) continue;
+        for (const auto& wagon : game->toas) {
+            const D42Toa* toa = wagon->getComponent<D42Toa>();
+            if (!toa->isAble || toa->isDrag || toa->data != game->dayso[i]) continue;
+            engine::testing::drag(h.world(), wagon.get(), places[i]->transform().position());
+            h.advance(0.1);
+            break;
+        }
+        ASSERT_EQ(places[i]->childCount(), 1) << "place " << i + 1;
+    }
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -733,6 +792,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B32, findEveryDifference},
         {GAME_TYPE::B40, tapTheLabelledJar},
         {GAME_TYPE::B54, tapTheTurnedCard},
+        {GAME_TYPE::D43, fillTheBasket},
+        {GAME_TYPE::D44, emptyTheBoat},
+        {GAME_TYPE::D42, fillTheTrain},
     };
     return moves;
 }

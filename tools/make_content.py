@@ -1850,6 +1850,93 @@ def game_d28(b):
     return data_game("D28", params, per_language(b, "d28", records))
 
 
+def check_button():
+    c = Canvas(256, 256)
+    c.ellipse(0.03, 0.03, 0.97, 0.97, (70, 185, 95), outline=(255, 255, 255), width=10)
+    c.line([(0.27, 0.52), (0.44, 0.7), (0.75, 0.33)], (255, 255, 255), 26)
+    return c.done()
+
+
+def make_number_params(b, prefix, skies):
+    b.image(prefix + "-button", check_button())
+    b.image(prefix + "-hand", emoji("\U0001F446"))
+    b.audio(prefix + "-pick", tone_wav([(740, 0.06)]))
+    return {"background": backdrops(b, prefix, skies)[0], "button": prefix + "-button",
+            "hand": prefix + "-hand", "pickUp": prefix + "-pick", "appearSounds": appear_sounds(b, prefix)}
+
+
+@game("D43")
+def game_d43(b):
+    params = make_number_params(b, "d43", (((200, 230, 255), (245, 250, 255), (170, 210, 120)),))
+    b.image("d43-truck", emoji("\U0001F69A"))
+    b.image("d43-basket", emoji("\U0001F9FA"))
+    b.audio("d43-in", tone_wav([(200, 0.15), (260, 0.15), (320, 0.2)], 0.3))
+    b.audio("d43-out", tone_wav([(320, 0.15), (260, 0.15), (200, 0.2)], 0.3))
+    params.update({"truck": "d43-truck", "basket": "d43-basket", "truckIn": "d43-in", "truckOut": "d43-out"})
+    records = [{"keyImg": "apple", "coSan": 1, "max": 3}, {"keyImg": "star", "coSan": 2, "max": 5},
+               {"keyImg": "ball", "coSan": 0, "max": 4}]
+    return data_game("D43", params, per_language(b, "d43", records))
+
+
+def d44_boat():
+    c = Canvas(384, 204)
+    c.polygon([(0.02, 0.35), (0.98, 0.35), (0.8, 0.95), (0.2, 0.95)], (190, 110, 60))
+    c.rounded(0.02, 0.3, 0.98, 0.42, 8, (150, 80, 40))
+    return c.done()
+
+
+def d44_sea():
+    c = Canvas(480, 128)
+    c.rounded(0, 0, 1, 1, 30, (70, 150, 220))
+    for x in (0.1, 0.35, 0.6, 0.85):
+        c.line([(x - 0.08, 0.3), (x, 0.2), (x + 0.08, 0.3)], (200, 230, 255), 5)
+    return c.done()
+
+
+@game("D44")
+def game_d44(b):
+    params = make_number_params(b, "d44", (((170, 215, 250), (230, 245, 255), (120, 180, 235)),))
+    b.image("d44-boat", d44_boat())
+    b.image("d44-sea", d44_sea())
+    b.audio("d44-in", tone_wav([(330, 0.2), (392, 0.2)], 0.3))
+    b.audio("d44-out", tone_wav([(392, 0.2), (330, 0.2)], 0.3))
+    params.update({"boat": "d44-boat", "sea": "d44-sea", "boatIn": "d44-in", "boatOut": "d44-out"})
+    records = [{"keyImg": "fish", "coSan": 5, "max": 3}, {"keyImg": "duck", "coSan": 6, "max": 2},
+               {"keyImg": "orange", "coSan": 8, "max": 5}]
+    return data_game("D44", params, per_language(b, "d44", records))
+
+
+def d42_wagon(fill):
+    c = Canvas(256, 176)
+    c.rounded(0.02, 0.04, 0.98, 0.96, 20, fill, outline=shade(fill, 0.7), width=8)
+    return c.done()
+
+
+def d42_wheels():
+    c = Canvas(256, 80)
+    for x in (0.2, 0.8):
+        c.ellipse(x - 0.16, 0.0, x + 0.16, 1.0, (60, 60, 70), outline=(170, 170, 180), width=6)
+    return c.done()
+
+
+@game("D42")
+def game_d42(b):
+    b.image("d42-engine", emoji("\U0001F682"))
+    b.image("d42-wheel", disc((60, 60, 70), 128, rim=(170, 170, 180)))
+    b.image("d42-wagon", d42_wagon((235, 90, 80)))
+    b.image("d42-plate", card((255, 255, 255), (120, 120, 130)))
+    b.image("d42-wheels", d42_wheels())
+    b.audio("d42-off", tone_wav([(392, 0.2), (392, 0.2), (523, 0.4)], 0.35))
+    background = backdrops(b, "d42", (((205, 232, 255), (245, 250, 255), (170, 205, 130)),))[0]
+    params = {"background": background, "engine": "d42-engine", "wheel": "d42-wheel", "wagon": "d42-wagon",
+              "plate": "d42-plate", "wagonWheels": "d42-wheels", "departure": "d42-off",
+              "appearSounds": appear_sounds(b, "d42")}
+    records = [{"dayso": "1,2,3,4,5", "phuongan": "2,4,6", "dapan": "2,4"},
+               {"dayso": "3,4,5,6,7", "phuongan": "4,6,8,2", "dapan": "4,6"},
+               {"dayso": "5,6,7,8,9", "phuongan": "6,7,9,3", "dapan": "6,7,9"}]
+    return data_game("D42", params, per_language(b, "d42", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -1905,6 +1992,7 @@ def lesson_sets():
     games += [("C9", 1), ("C9Z", 1), ("C9", 2), ("C9Z", 2), ("C9", 3), ("C9Z", 3)]
     games += [("C22", 1), ("C22", 2), ("C22", 3)]
     games += [("D8", 1), ("D8", 2), ("D8", 3), ("D9", 1), ("D9", 2), ("D9", 3), ("D28", 1), ("D28", 2), ("D28", 3)]
+    games += [("D43", 1), ("D44", 1), ("D42", 1), ("D43", 2), ("D44", 2), ("D42", 2)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -2027,6 +2115,9 @@ def library_categories():
     games += [("D8", "Counter boxes", "Hộp đếm", False, "\U0001F534"),
               ("D9", "Equation slot machine", "Máy quay phép tính", False, "\U0001F3B0"),
               ("D28", "Count and tap", "Đếm và chọn", False, "\U0001F522")]
+    games += [("D43", "Fill the basket", "Xếp vào giỏ", False, "\U0001F9FA"),
+              ("D44", "Boat of pictures", "Thuyền chở hình", False, "\u26F5"),
+              ("D42", "Number train", "Đoàn tàu số", False, "\U0001F682")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
