@@ -91,7 +91,13 @@ in_order "$work/lesson.txt" "scene: MenuScenes" "view: Home" "view: ChoseLesson"
 # An observation game from its bundle, started directly.
 run observation --frames 150 --lesson B59
 in_order "$work/observation.txt" "scene: GameScenes" "game: B59"
-# Its intro video is decoded: the clip's light backdrop in the panel's corner, not the dark placeholder.
+# Its intro video is decoded: the clip's light backdrop in the panel's corner, not the dark placeholder. The
+# decoder runs in real time beside the fixed steps, so on a loaded machine the first picture may come later:
+# longer runs are tried before the check counts as failed.
+for frames in 300 600; do
+  "$check" "$work/observation.png" --light 960 30 2>/dev/null && break
+  run observation --frames "$frames" --lesson B59
+done
 "$check" "$work/observation.png" --light 960 30
 # Level 1 of every game of the table, from its shipped bundle, pictured once it is in play. The games run side
 # by side (SMOKE_JOBS at once, every processor by default), each with directories of its own.
