@@ -77,6 +77,8 @@ public:
 protected:
     // Whether a press now is taken (a refused press neither drags nor taps).
     virtual bool acceptsPress() const { return true; }
+    // A press has been taken (before any drag or tap).
+    virtual void onPress() {}
     // A press released without becoming a drag.
     virtual void onTap() {}
     // The drag has begun (the item's move tween was killed just before).
