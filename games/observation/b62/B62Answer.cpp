@@ -14,20 +14,6 @@ constexpr int kIdle = 1;
 constexpr engine::Vec3 kFullWater{2, 2, 1};
 } // namespace
 
-bool B62Answer::acceptsTap() const {
-    return controller && controller->answerIsAble.isOpen();
-}
-
-void B62Answer::onTap() {
-    if (isAnswer) {
-        controller->answerIsAble.takeWin();
-        startRoutine(Correct());
-    } else {
-        controller->answerIsAble.close();
-        startRoutine(Wrong());
-    }
-}
-
 engine::Routine B62Answer::Correct() {
     SoundManager::Instance()->PlayCorrectSound();
     float d0 = 0;
@@ -42,12 +28,6 @@ engine::Routine B62Answer::Correct() {
         engine::tween::scale(water, kFullWater, d0);
     co_await engine::wait(d0);
     controller->startRoutine(controller->DoneGame());
-}
-
-engine::Routine B62Answer::Wrong() {
-    SoundManager::Instance()->PlayInCorrectSound();
-    co_await engine::wait(duration);
-    controller->answerIsAble.reopen();
 }
 
 } // namespace kibo

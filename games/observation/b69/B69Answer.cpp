@@ -9,20 +9,6 @@
 
 namespace kibo {
 
-bool B69Answer::acceptsTap() const {
-    return controller && controller->answerIsAble.isOpen();
-}
-
-void B69Answer::onTap() {
-    if (isAnswer) {
-        controller->answerIsAble.takeWin();
-        startRoutine(Correct());
-    } else {
-        controller->answerIsAble.close();
-        startRoutine(Wrong());
-    }
-}
-
 engine::Routine B69Answer::Correct() {
     SoundManager::Instance()->PlayCorrectSound();
     if (engine::GameObject* burst = controller->parti.get()) {
@@ -35,12 +21,6 @@ engine::Routine B69Answer::Correct() {
         engine::tween::color(sprite, engine::Color::white(), duration);
     co_await engine::wait(duration);
     controller->startRoutine(controller->DoneGame());
-}
-
-engine::Routine B69Answer::Wrong() {
-    SoundManager::Instance()->PlayInCorrectSound();
-    co_await engine::wait(duration);
-    controller->answerIsAble.reopen();
 }
 
 } // namespace kibo
