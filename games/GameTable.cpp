@@ -26,6 +26,8 @@
 #include "games/observation/b32/B32Template.h"
 #include "games/observation/b40/B40Level.h"
 #include "games/observation/b40/B40Template.h"
+#include "games/observation/b44/B44Level.h"
+#include "games/observation/b44/B44Template.h"
 #include "games/observation/b46/B46Level.h"
 #include "games/observation/b46/B46Template.h"
 #include "games/observation/b52/B52Level.h"
@@ -45,6 +47,10 @@
 #include "games/observation/b60/B60Template.h"
 #include "games/observation/b61/B61Level.h"
 #include "games/observation/b61/B61Template.h"
+#include "games/observation/b62/B62Level.h"
+#include "games/observation/b62/B62Template.h"
+#include "games/observation/b69/B69Level.h"
+#include "games/observation/b69/B69Template.h"
 #include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
@@ -127,6 +133,9 @@ const std::vector<GameRow>& gameTable() {
         row<B32Level>(GAME_TYPE::B32, "games/observation/b32", buildB32Template),
         row<B40Level>(GAME_TYPE::B40, "games/observation/b40", buildB40Template),
         row<B54Level>(GAME_TYPE::B54, "games/observation/b54", buildB54Template),
+        row<B44Level>(GAME_TYPE::B44, "games/observation/b44", buildB44Template),
+        row<B62Level>(GAME_TYPE::B62, "games/observation/b62", buildB62Template),
+        row<B69Level>(GAME_TYPE::B69, "games/observation/b69", buildB69Template),
         // logic
         row<C17Level>(GAME_TYPE::C17, "games/logic/c17", buildC17Template),
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),

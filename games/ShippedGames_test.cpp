@@ -58,6 +58,8 @@
 #include "games/observation/b32/B32Controller.h"
 #include "games/observation/b40/B40GameController.h"
 #include "games/observation/b40/B40Jar.h"
+#include "games/observation/b44/B44DuckScript.h"
+#include "games/observation/b44/B44GameController.h"
 #include "games/observation/b46/B46Balloon.h"
 #include "games/observation/b46/B46GameController.h"
 #include "games/observation/b52/B52GameController.h"
@@ -76,6 +78,9 @@
 #include "games/observation/b60/B60GameController.h"
 #include "games/observation/b61/B61Answer.h"
 #include "games/observation/b61/B61GameController.h"
+#include "games/observation/b62/B62GameController.h"
+#include "games/observation/b69/B69Answer.h"
+#include "games/observation/b69/B69GameController.h"
 #include "games/observation/b70/B70GameController.h"
 
 namespace kibo {
@@ -733,6 +738,41 @@ void fillTheTrain(LessonHarness& h, Lang) {
     }
 }
 
+// Once the pens are in, drag each duck into its own pen while that pen has room, until both are full.
+void sortTheDucks(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B44GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(3.0);
+    for (int round = 0; round < 400 && game->trueDuckCount < 8; ++round) {
+        h.advance(0.1);
+        for (const auto& unit : game->baseContainer->children()) {
+            auto* duck = unit->activeSelf() ? unit->child(0)->getComponent<B44DuckScript>() : nullptr;
+            if (!duck || !duck->CheckDuck(duck->id) || duck->transform().position().x < -5) continue;
+            engine::testing::drag(h.world(), duck->gameObject(), duck->rightPos->transform().position());
+            break;
+        }
+    }
+    EXPECT_EQ(game->trueDuckCount, 8);
+    EXPECT_EQ(h.soundCount(LessonHarness::kIncorrectSound), 0);
+}
+
+// Tap the container the pipes lead to.
+void tapWhereThePipesLead(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B62GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_GE(game->correctIdx, 1);
+    engine::testing::tap(h.world(), game->Answers[static_cast<size_t>(game->correctIdx - 1)].get());
+}
+
+// Once every answer has appeared, tap the tinted copy of the question picture.
+void tapTheTintedCopy(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B69GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 10));
+    for (const auto& answer : game->answers)
+        if (answer->getComponent<B69Answer>()->isAnswer) engine::testing::tap(h.world(), answer.get());
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -795,6 +835,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::D43, fillTheBasket},
         {GAME_TYPE::D44, emptyTheBoat},
         {GAME_TYPE::D42, fillTheTrain},
+        {GAME_TYPE::B44, sortTheDucks},
+        {GAME_TYPE::B62, tapWhereThePipesLead},
+        {GAME_TYPE::B69, tapTheTintedCopy},
     };
     return moves;
 }

@@ -1937,6 +1937,107 @@ def game_d42(b):
     return data_game("D42", params, per_language(b, "d42", records))
 
 
+B44_COLOURS = {"red": ((0.9, 0.2, 0.2), "red", "màu đỏ"), "blue": ((0.2, 0.45, 0.9), "blue", "màu xanh dương"),
+               "yellow": ((1.0, 0.82, 0.15), "yellow", "màu vàng"), "green": ((0.25, 0.7, 0.3), "green", "màu xanh lá"),
+               "orange": ((1.0, 0.55, 0.1), "orange", "màu cam"), "purple": ((0.6, 0.3, 0.8), "purple", "màu tím")}
+
+
+def b44_duck():
+    """A white duck facing left, to be tinted by its colour."""
+    c = Canvas(200, 180)
+    edge = (70, 70, 80)
+    c.ellipse(0.18, 0.42, 0.98, 0.96, edge)
+    c.ellipse(0.2, 0.44, 0.96, 0.94, (255, 255, 255))
+    c.ellipse(0.08, 0.06, 0.5, 0.52, edge)
+    c.ellipse(0.1, 0.08, 0.48, 0.5, (255, 255, 255))
+    c.polygon([(0.0, 0.3), (0.12, 0.24), (0.12, 0.38)], (120, 120, 120))
+    c.ellipse(0.2, 0.2, 0.28, 0.29, (30, 30, 40))
+    c.ellipse(0.5, 0.55, 0.8, 0.72, (225, 225, 225))
+    return c.done()
+
+
+def b44_pen():
+    c = Canvas(330, 210)
+    c.rounded(0.01, 0.01, 0.99, 0.99, 40, (255, 255, 255, 235), outline=(90, 90, 100), width=6)
+    for x in (0.25, 0.5, 0.75):
+        c.rounded(x - 0.01, 0.06, x + 0.01, 0.94, 2, (200, 200, 205))
+    return c.done()
+
+
+@game("B44")
+def game_b44(b):
+    b.image("b44-duck", b44_duck(), units=1.3)
+    b.image("b44-pen", b44_pen(), units=4.4)
+    b.audio("b44-start", tone_wav([(523, 0.08), (659, 0.08), (784, 0.15)]))
+    b.audio("b44-select", tone_wav([(880, 0.05)]))
+    b.audio("b44-back", tone_wav([(520, 0.08), (390, 0.12)]))
+    pairs = []
+    for name, (rgb, eng, vi) in B44_COLOURS.items():
+        b.audio("b44-%s-eng" % name, spoken_wav(eng, "en"))
+        b.audio("b44-%s-vi" % name, spoken_wav(vi, "vi"))
+        pairs.append({"color": list(rgb) + [1], "clipEng": "b44-%s-eng" % name, "clipVi": "b44-%s-vi" % name})
+    params = {"background": backdrops(b, "b44", (((150, 210, 250), (190, 230, 255), (110, 180, 235)),))[0],
+              "pen": "b44-pen", "duck": "b44-duck", "clipStart": "b44-start", "clipSelectDuck": "b44-select",
+              "clipDuckBack": "b44-back", "minTimeRandom": 1.2, "maxTimeRandom": 2.4, "poolSize": 6,
+              "swimSpeed": 1.2}
+    pens = (("red", "blue"), ("yellow", "green"), ("orange", "purple"))
+    levels = per_language(b, "b44", [{"color": [list(B44_COLOURS[c][0]) + [1] for c in p]} for p in pens])
+    for level_set in levels.values():
+        level_set["colorPairs"] = pairs
+    return data_game("B44", params, levels)
+
+
+# B62's pipe layouts: the pipe from the source and two that lead nowhere, in world units.
+B62_PIPES = {"A": [[(0, 1.8), (0, 1), (2.5, 1), (2.5, -0.2), (4.5, -0.2), (4.5, -1.7)],
+                   [(-4.5, -1.7), (-4.5, 0.3), (-2.5, 0.3)], [(0, -1.7), (0, -0.6), (1.2, -0.6)]],
+             "B": [[(0, 1.8), (0, 0.8), (-2, 0.8), (-2, -0.4), (-4.5, -0.4), (-4.5, -1.7)],
+                   [(4.5, -1.7), (4.5, 0.4), (2.5, 0.4)], [(0, -1.7), (0, -0.8), (-1, -0.8)]],
+             "C": [[(0, 1.8), (0, 1), (-3, 1), (-3, -0.3), (0, -0.3), (0, -1.7)],
+                   [(-4.5, -1.7), (-4.5, -0.9), (-3.6, -0.9)], [(4.5, -1.7), (4.5, 0.5), (3, 0.5)]]}
+
+
+def b62_glass():
+    c = Canvas(240, 240)
+    c.rounded(0.08, 0.02, 0.92, 0.98, 30, (230, 245, 255, 120), outline=(90, 130, 170), width=6)
+    return c.done()
+
+
+@game("B62")
+def game_b62(b):
+    b.image("b62-glass", b62_glass(), units=2.4)
+    water = Canvas(200, 100)
+    water.rounded(0.0, 0.0, 1.0, 1.0, 18, (70, 150, 230, 220))
+    b.image("b62-water", water.done(), units=1.0)
+    # The figure at the source: an elephant whose action sprays (its frames ship with the app).
+    face = emoji("\U0001F418")
+    spray = face.copy()
+    spray.alpha_composite(emoji("\U0001F4A6", 96), (0, 150))
+    frames = {}
+    for name, image in (("idle", face), ("spray", spray)):
+        write_file(os.path.join(APP, "b62", "%s.png" % name), png(image))
+        frames[name] = "app/b62/%s.png" % name
+    params = {"background": backdrops(b, "b62", (((200, 235, 250), (240, 250, 255), (170, 210, 150)),))[0],
+              "container": "b62-glass", "water": "b62-water", "answers": [-4.5, 0, 4.5],
+              "figure": {"action": [frames["spray"], frames["idle"], frames["spray"]], "idle": [frames["idle"]],
+                         "actionSeconds": 1.5, "idleSeconds": 1.0},
+              "pipes": [{"name": name, "lines": [[list(p) for p in line] for line in lines]}
+                        for name, lines in B62_PIPES.items()]}
+    records = [{"pipes": "A", "correctIdx": 3}, {"pipes": "B", "correctIdx": 1}, {"pipes": "C", "correctIdx": 2}]
+    return data_game("B62", params, per_language(b, "b62", records))
+
+
+@game("B69")
+def game_b69(b):
+    b.image("b69-frame", card((255, 255, 255), (150, 170, 210)))
+    params = {"background": backdrops(b, "b69", (((255, 230, 240), (255, 248, 250), (190, 215, 160)),))[0],
+              "frame": "b69-frame", "appearSounds": appear_sounds(b, "b69"), "places": 4,
+              "tint": [0.45, 0.7, 1.0, 1.0]}
+    levels = (("apple", ["banana", "orange", "grape"]), ("cat", ["dog", "bird", "fish"]),
+              ("car", ["boat", "ball", "star"]))
+    records = [{"correctImg": right, "wrongImgs": wrong} for right, wrong in levels]
+    return data_game("B69", params, per_language(b, "b69", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -1993,6 +2094,7 @@ def lesson_sets():
     games += [("C22", 1), ("C22", 2), ("C22", 3)]
     games += [("D8", 1), ("D8", 2), ("D8", 3), ("D9", 1), ("D9", 2), ("D9", 3), ("D28", 1), ("D28", 2), ("D28", 3)]
     games += [("D43", 1), ("D44", 1), ("D42", 1), ("D43", 2), ("D44", 2), ("D42", 2)]
+    games += [("B44", 1), ("B62", 1), ("B69", 1), ("B44", 2), ("B62", 2), ("B69", 2)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -2118,6 +2220,9 @@ def library_categories():
     games += [("D43", "Fill the basket", "Xếp vào giỏ", False, "\U0001F9FA"),
               ("D44", "Boat of pictures", "Thuyền chở hình", False, "\u26F5"),
               ("D42", "Number train", "Đoàn tàu số", False, "\U0001F682")]
+    games += [("B44", "Sort by colour", "Phân loại theo màu", True, "\U0001F986"),
+              ("B62", "Where the pipes lead", "Đường ống dẫn nước", False, "\U0001F6B0"),
+              ("B69", "The tinted copy", "Tìm hình bị tô màu", True, "\U0001F308")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
