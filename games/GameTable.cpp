@@ -11,8 +11,12 @@
 // memory
 #include "games/memory/a1/A1Level.h"
 #include "games/memory/a1/A1Template.h"
+#include "games/memory/a13/A13Level.h"
+#include "games/memory/a13/A13Template.h"
 #include "games/memory/a14/A14Level.h"
 #include "games/memory/a14/A14Template.h"
+#include "games/memory/a15/A15Level.h"
+#include "games/memory/a15/A15Template.h"
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 #include "games/memory/a9/A9GameLevel.h"
@@ -37,6 +41,10 @@
 #include "games/observation/b60/B60Template.h"
 #include "games/observation/b61/B61Level.h"
 #include "games/observation/b61/B61Template.h"
+#include "games/observation/b64/B64Level.h"
+#include "games/observation/b64/B64Template.h"
+#include "games/observation/b65/B65Level.h"
+#include "games/observation/b65/B65Template.h"
 #include "games/observation/b70/B70Level.h"
 #include "games/observation/b70/B70Template.h"
 // logic
@@ -73,6 +81,8 @@ const std::vector<GameRow>& gameTable() {
         row<A6ZLevel>(GAME_TYPE::A6Z, "games/memory/a6", buildA6ZTemplate),
         row<A14Level>(GAME_TYPE::A14, "games/memory/a14", buildA14Template),
         row<A9GameLevel>(GAME_TYPE::A9, "games/memory/a9", buildA9Template),
+        row<A13Level>(GAME_TYPE::A13, "games/memory/a13", buildA13Template),
+        row<A15Level>(GAME_TYPE::A15, "games/memory/a15", buildA15Template),
         // observation
         row<B11Level>(GAME_TYPE::B11, "games/observation/b11", buildB11Template),
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
@@ -85,6 +95,8 @@ const std::vector<GameRow>& gameTable() {
         row<B70Level>(GAME_TYPE::B70, "games/observation/b70", buildB70Template),
         row<B46Level>(GAME_TYPE::B46, "games/observation/b46", buildB46Template),
         row<B52Level>(GAME_TYPE::B52, "games/observation/b52", buildB52Template),
+        row<B64Level>(GAME_TYPE::B64, "games/observation/b64", buildB64Template),
+        row<B65Level>(GAME_TYPE::B65, "games/observation/b65", buildB65Template),
         // logic
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),
         // math
