@@ -13,8 +13,12 @@
 #include "games/memory/a1/A1Template.h"
 #include "games/memory/a10/A10Level.h"
 #include "games/memory/a10/A10Template.h"
+#include "games/memory/a13/A13Level.h"
+#include "games/memory/a13/A13Template.h"
 #include "games/memory/a14/A14Level.h"
 #include "games/memory/a14/A14Template.h"
+#include "games/memory/a15/A15Level.h"
+#include "games/memory/a15/A15Template.h"
 #include "games/memory/a6/A6Level.h"
 #include "games/memory/a6/A6Template.h"
 #include "games/memory/a9/A9GameLevel.h"
@@ -49,6 +53,10 @@
 #include "games/observation/b61/B61Template.h"
 #include "games/observation/b62/B62Level.h"
 #include "games/observation/b62/B62Template.h"
+#include "games/observation/b64/B64Level.h"
+#include "games/observation/b64/B64Template.h"
+#include "games/observation/b65/B65Level.h"
+#include "games/observation/b65/B65Template.h"
 #include "games/observation/b69/B69Level.h"
 #include "games/observation/b69/B69Template.h"
 #include "games/observation/b70/B70Level.h"
@@ -118,6 +126,8 @@ const std::vector<GameRow>& gameTable() {
         row<A14Level>(GAME_TYPE::A14, "games/memory/a14", buildA14Template),
         row<A9GameLevel>(GAME_TYPE::A9, "games/memory/a9", buildA9Template),
         row<A10Level>(GAME_TYPE::A10, "games/memory/a10", buildA10Template),
+        row<A13Level>(GAME_TYPE::A13, "games/memory/a13", buildA13Template),
+        row<A15Level>(GAME_TYPE::A15, "games/memory/a15", buildA15Template),
         // observation
         row<B11Level>(GAME_TYPE::B11, "games/observation/b11", buildB11Template),
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
@@ -136,6 +146,8 @@ const std::vector<GameRow>& gameTable() {
         row<B44Level>(GAME_TYPE::B44, "games/observation/b44", buildB44Template),
         row<B62Level>(GAME_TYPE::B62, "games/observation/b62", buildB62Template),
         row<B69Level>(GAME_TYPE::B69, "games/observation/b69", buildB69Template),
+        row<B64Level>(GAME_TYPE::B64, "games/observation/b64", buildB64Template),
+        row<B65Level>(GAME_TYPE::B65, "games/observation/b65", buildB65Template),
         // logic
         row<C17Level>(GAME_TYPE::C17, "games/logic/c17", buildC17Template),
         row<C23Level>(GAME_TYPE::C23, "games/logic/c23", buildC23Template),

@@ -51,7 +51,11 @@
 #include "games/math/d9/D9GameController.h"
 #include "games/memory/a1/CardMemoryController.h"
 #include "games/memory/a10/A10GameScript.h"
+#include "games/memory/a13/A13GameController.h"
+#include "games/memory/a13/A13Item.h"
 #include "games/memory/a14/A14GameController.h"
+#include "games/memory/a15/A15Answer.h"
+#include "games/memory/a15/A15GameController.h"
 #include "games/memory/a6/PairMemoryController.h"
 #include "games/memory/a9/A9GameController.h"
 #include "games/observation/b11/B11Controller.h"
@@ -79,6 +83,8 @@
 #include "games/observation/b61/B61Answer.h"
 #include "games/observation/b61/B61GameController.h"
 #include "games/observation/b62/B62GameController.h"
+#include "games/observation/b64/B64Controller.h"
+#include "games/observation/b65/B65GameController.h"
 #include "games/observation/b69/B69Answer.h"
 #include "games/observation/b69/B69GameController.h"
 #include "games/observation/b70/B70GameController.h"
@@ -773,6 +779,58 @@ void tapTheTintedCopy(LessonHarness& h, Lang) {
         if (answer->getComponent<B69Answer>()->isAnswer) engine::testing::tap(h.world(), answer.get());
 }
 
+// Drag every picture from the column back to its home once they have jumped in.
+void putEveryPictureBack(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<A13GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            return !game->realItems.empty() && game->realItems.back()->getComponent<A13Item>()->isChoosed;
+        },
+        10));
+    h.advance(0.4);
+    for (const auto& picture : game->realItems)
+        engine::testing::drag(h.world(), picture.get(), picture->getComponent<A13Item>()->correctPos);
+}
+
+// Tap the answer showing the silhouette's picture once the answers are open.
+void tapTheSilhouettesPicture(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<A15GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(
+        h.runUntil([&] { return game->answers.back()->getComponent<engine::Collider>()->isEnabled(); }, 20));
+    for (const auto& slot : game->answers)
+        if (slot->getComponent<A15Answer>()->isCorrectAnswer) engine::testing::tap(h.world(), slot.get());
+}
+
+// Once the loose shoes have landed, drag each onto the black shoe of its picture.
+void pairEveryShoe(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B64Controller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(0.5 * 7 + 1);
+    for (const auto& target : game->PosShoesOnTheShelf)
+        for (const auto& shoe : game->ShoesRandom)
+            if (shoe->activeSelf() && shoe->name() == target->name()) {
+                engine::testing::drag(h.world(), shoe.get(), target->transform().position());
+                h.advance(0.1);
+                break;
+            }
+}
+
+// Once the shirts have landed, drag each character's shirt onto it.
+void dressEveryCharacter(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B65GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 20));
+    for (size_t i = 0; i < game->nvs.size(); ++i)
+        for (const auto& shirt : game->answers)
+            if (shirt->getComponent<engine::SpriteRenderer>()->sprite() == game->usedItems[i].ao) {
+                engine::testing::drag(h.world(), shirt.get(),
+                                      game->nvs[i]->findChild("ao")->transform().position());
+                break;
+            }
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -802,6 +860,10 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
          }},
         {GAME_TYPE::B70, fitTheRightPiece},
         {GAME_TYPE::B11, feedBothAnimals},
+        {GAME_TYPE::A13, putEveryPictureBack},
+        {GAME_TYPE::A15, tapTheSilhouettesPicture},
+        {GAME_TYPE::B64, pairEveryShoe},
+        {GAME_TYPE::B65, dressEveryCharacter},
         {GAME_TYPE::B55, findEveryPart},
         {GAME_TYPE::B56, tapTheNamedColour},
         {GAME_TYPE::D24, hopToTheGoal},

@@ -2038,6 +2038,83 @@ def game_b69(b):
     return data_game("B69", params, per_language(b, "b69", records))
 
 
+@game("A13")
+def game_a13(b):
+    b.audio("a13-jump", tone_wav([(520, 0.06), (780, 0.06), (1040, 0.12)]))
+    params = {"background": backdrops(b, "a13", (((205, 235, 255), (245, 250, 255), (170, 215, 150)),))[0],
+              "jumpSound": "a13-jump"}
+    levels = (("apple", "cat", "car"), ("ball", "fish", "star", "tree"), ("sun", "house", "boat", "duck", "flower"))
+    return data_game("A13", params, per_language(b, "a13", [{"nameKey": list(k)} for k in levels]))
+
+
+@game("A15")
+def game_a15(b):
+    b.image("a15-slot", card((255, 255, 255), (150, 170, 210)))
+    b.audio("a15-hien", tone_wav([(660, 0.06), (990, 0.1)]))
+    b.audio("a15-an", tone_wav([(880, 0.06), (440, 0.12)]))
+    params = {"background": backdrops(b, "a15", (((235, 220, 255), (250, 245, 255), (190, 210, 160)),))[0],
+              "slot": "a15-slot", "hien": "a15-hien", "an": "a15-an"}
+    levels = (("cat", "dog", "bird", "fish"), ("apple", "banana", "orange", "grape"), ("car", "boat", "house", "tree"))
+    return data_game("A15", params, per_language(b, "a15", [{"imgKeys": list(k)} for k in levels]))
+
+
+# B64's shoe pictures: name and emoji.
+B64_SHOES = (("sneaker", "\U0001F45F"), ("loafer", "\U0001F45E"), ("heel", "\U0001F460"), ("sandal", "\U0001F461"),
+             ("boot", "\U0001F462"), ("hiking-boot", "\U0001F97E"), ("flat", "\U0001F97F"), ("ballet", "\U0001FA70"))
+
+
+@game("B64")
+def game_b64(b):
+    shoes = []
+    for name, face in B64_SHOES:
+        b.image("b64-" + name, emoji(face))
+        shoes.append("b64-" + name)
+    shelf = Canvas(512, 32)
+    shelf.rounded(0, 0, 1, 1, 6, (150, 100, 60))
+    shelf.rounded(0, 0, 1, 0.35, 4, (185, 130, 80))
+    b.image("b64-shelf", shelf.done())
+    params = {"background": backdrops(b, "b64", (((250, 235, 215), (255, 248, 238), (215, 190, 160)),))[0],
+              "shelf": "b64-shelf", "shoes": shoes, "playSounds": appear_sounds(b, "b64")}
+    return data_game("B64", params, per_language(b, "b64", [{"SoLuong": n} for n in (3, 5, 7)]))
+
+
+# B65's outfits: shirt and trouser colours.
+B65_OUTFITS = (("red", (230, 70, 70), (60, 80, 150)), ("blue", (70, 130, 230), (120, 90, 60)),
+               ("green", (80, 190, 90), (70, 70, 80)), ("yellow", (250, 205, 50), (40, 110, 120)),
+               ("purple", (165, 95, 215), (150, 150, 155)), ("orange", (250, 150, 50), (90, 60, 130)))
+
+
+def b65_shirt(colour):
+    c = Canvas(256, 228)
+    c.polygon([(0.3, 0.02), (0.0, 0.22), (0.12, 0.45), (0.24, 0.38), (0.24, 0.98), (0.76, 0.98), (0.76, 0.38),
+               (0.88, 0.45), (1.0, 0.22), (0.7, 0.02), (0.6, 0.1), (0.4, 0.1)], shade(colour, 0.75))
+    c.polygon([(0.32, 0.06), (0.05, 0.23), (0.14, 0.4), (0.28, 0.32), (0.28, 0.94), (0.72, 0.94), (0.72, 0.32),
+               (0.86, 0.4), (0.95, 0.23), (0.68, 0.06), (0.6, 0.14), (0.4, 0.14)], colour)
+    c.ellipse(0.44, 0.4, 0.56, 0.52, (255, 255, 255))
+    return c.done()
+
+
+def b65_trousers(colour):
+    c = Canvas(256, 256)
+    c.polygon([(0.18, 0.02), (0.82, 0.02), (0.9, 0.98), (0.56, 0.98), (0.5, 0.35), (0.44, 0.98), (0.1, 0.98)],
+              shade(colour, 0.75))
+    c.polygon([(0.22, 0.06), (0.78, 0.06), (0.85, 0.94), (0.6, 0.94), (0.5, 0.28), (0.4, 0.94), (0.15, 0.94)],
+              colour)
+    return c.done()
+
+
+@game("B65")
+def game_b65(b):
+    outfits = []
+    for name, shirt, trousers in B65_OUTFITS:
+        b.image("b65-shirt-" + name, b65_shirt(shirt))
+        b.image("b65-trousers-" + name, b65_trousers(trousers))
+        outfits.append({"ao": "b65-shirt-" + name, "quan": "b65-trousers-" + name})
+    params = {"background": backdrops(b, "b65", (((200, 230, 250), (240, 248, 255), (175, 210, 150)),))[0],
+              "outfits": outfits}
+    return data_game("B65", params, per_language(b, "b65", [{"num_humans": n} for n in (2, 3, 4)]))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -2087,6 +2164,8 @@ def lesson_sets():
     games += [("B52", 1), ("B52", 2), ("B52", 3)]
     games += [("A9", 1), ("A9", 2), ("A9", 3)]
     games += [("B11", 1), ("B11", 2), ("B11", 3)]
+    games += [("A13", 1), ("A13", 2), ("A13", 3), ("A15", 1), ("A15", 2), ("A15", 3)]
+    games += [("B64", 1), ("B64", 2), ("B64", 3), ("B65", 1), ("B65", 2), ("B65", 3)]
     games += [("D36", 1), ("D36", 2), ("D36", 3), ("D39", 1), ("D39", 2), ("D39", 3)]
     games += [("C32", 1), ("C32Z", 1), ("C7", 1), ("C32", 2), ("C32Z", 2), ("C7", 2)]
     games += [("A10", 1), ("B32", 1), ("B40", 1), ("B54", 1), ("A10", 2), ("B32", 2), ("B40", 2), ("B54", 2)]
@@ -2202,6 +2281,10 @@ def library_categories():
     games += [("B52", "Two pictures", "Hai bức tranh", True, "\U0001F9F8")]
     games += [("A9", "Copy the line", "Vẽ theo mẫu", False, "\u270F")]
     games += [("B11", "Feed the animals", "Cho thú ăn", True, "\U0001F955")]
+    games += [("A13", "Put them back", "Đặt lại chỗ cũ", False, "\U0001F4CD"),
+              ("A15", "Silhouette", "Đoán bóng hình", True, "\U0001F464")]
+    games += [("B64", "Shoe pairs", "Ghép đôi giày", True, "\U0001F45F"),
+              ("B65", "Dress them", "Mặc áo cho bạn", True, "\U0001F455")]
     games += [("D36", "Compare groups", "So sánh nhóm", False, "\u2696\uFE0F")]
     games += [("D39", "Dot boards", "Bảng chấm", False, "\U0001F3B2")]
     games += [("C32", "Matching pictures", "Ghép hình giống nhau", False, "\U0001F5BC\uFE0F"),
