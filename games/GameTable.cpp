@@ -28,6 +28,8 @@
 #include "games/observation/b11/B11Template.h"
 #include "games/observation/b32/B32Level.h"
 #include "games/observation/b32/B32Template.h"
+#include "games/observation/b37/B37Level.h"
+#include "games/observation/b37/B37Template.h"
 #include "games/observation/b40/B40Level.h"
 #include "games/observation/b40/B40Template.h"
 #include "games/observation/b44/B44Level.h"
@@ -130,6 +132,7 @@ const std::vector<GameRow>& gameTable() {
         row<A15Level>(GAME_TYPE::A15, "games/memory/a15", buildA15Template),
         // observation
         row<B11Level>(GAME_TYPE::B11, "games/observation/b11", buildB11Template),
+        row<B37Level>(GAME_TYPE::B37, "games/observation/b37", buildB37Template),
         row<B55Level>(GAME_TYPE::B55, "games/observation/b55", buildB55Template),
         row<B56GameLevel>(GAME_TYPE::B56, "games/observation/b56", buildB56Template),
         row<B57Level>(GAME_TYPE::B57, "games/observation/b57", buildB57Template),

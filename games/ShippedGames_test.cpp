@@ -60,6 +60,8 @@
 #include "games/memory/a9/A9GameController.h"
 #include "games/observation/b11/B11Controller.h"
 #include "games/observation/b32/B32Controller.h"
+#include "games/observation/b37/B37Cake.h"
+#include "games/observation/b37/B37GameController.h"
 #include "games/observation/b40/B40GameController.h"
 #include "games/observation/b40/B40Jar.h"
 #include "games/observation/b44/B44DuckScript.h"
@@ -831,6 +833,23 @@ void dressEveryCharacter(LessonHarness& h, Lang) {
             }
 }
 
+// Once the cakes have popped up, drag every cake of the tray's shapes onto the tray; its shape is named.
+void sortEveryCakeOfTheShape(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<B37GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(3);
+    int right = 0;
+    for (const auto& cake : game->items)
+        if (cake && game->isTarget(cake->typeOfShape)) {
+            engine::testing::drag(h.world(), cake->gameObject(), game->ro->transform().position());
+            ++right;
+        }
+    EXPECT_GE(right, 1);
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(LessonHarness::kIncorrectSound), 0);
+    EXPECT_GE(h.soundCount(game->resultShape[0]), 1) << "the shape's name is spoken";
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -864,6 +883,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::A15, tapTheSilhouettesPicture},
         {GAME_TYPE::B64, pairEveryShoe},
         {GAME_TYPE::B65, dressEveryCharacter},
+        {GAME_TYPE::B37, sortEveryCakeOfTheShape},
         {GAME_TYPE::B55, findEveryPart},
         {GAME_TYPE::B56, tapTheNamedColour},
         {GAME_TYPE::D24, hopToTheGoal},

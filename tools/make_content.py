@@ -2115,6 +2115,64 @@ def game_b65(b):
     return data_game("B65", params, per_language(b, "b65", [{"num_humans": n} for n in (2, 3, 4)]))
 
 
+# B37's shapes (English and Vietnamese names) and the cake colours of each shape's cakes.
+B37_SHAPES = (("circle", "hình tròn"), ("square", "hình vuông"), ("triangle", "hình tam giác"), ("star", "ngôi sao"),
+              ("heart", "trái tim"))
+B37_CAKE_COLOURS = ((250, 180, 200), (255, 225, 150), (190, 140, 100), (200, 225, 250))
+B37_TOPPINGS = {"circle": (230, 60, 60), "square": (70, 130, 230), "triangle": (80, 180, 90), "star": (250, 190, 30),
+                "heart": (220, 70, 160)}
+
+
+def tinted(picture, colour):
+    """A white picture drawn in `colour`."""
+    out = Image.new("RGBA", picture.size, colour + (255,))
+    out.putalpha(picture.getchannel("A"))
+    return out
+
+
+def b37_cake(kind, body):
+    c = Canvas(256, 256)
+    c.ellipse(0.06, 0.78, 0.94, 0.96, (235, 235, 240), outline=(190, 190, 200), width=3)
+    c.rounded(0.14, 0.36, 0.86, 0.86, 18, shade(body, 0.85))
+    c.rounded(0.14, 0.3, 0.86, 0.5, 18, body)
+    c.paste(tinted(shape_picture(kind), B37_TOPPINGS[kind]), 0.5, 0.62, 96)
+    return c.done()
+
+
+@game("B37")
+def game_b37(b):
+    cakes, shapes, vi_sounds, eng_sounds = [], [], {}, {}
+    for kind, vi in B37_SHAPES:
+        for n, body in enumerate(B37_CAKE_COLOURS):
+            name = "b37-cake-%s-%d" % (kind, n + 1)
+            b.image(name, b37_cake(kind, body))
+            cakes.append({"name": "cake_%s%d" % (kind, n + 1), "picture": name})
+        b.image("b37-icon-" + kind, tinted(shape_picture(kind), B37_TOPPINGS[kind]))
+        shapes.append({"name": kind, "picture": "b37-icon-" + kind})
+        b.audio("b37-vi-" + kind, spoken_wav(vi, "vi"))
+        b.audio("b37-eng-" + kind, spoken_wav(kind, "en"))
+        vi_sounds[kind], eng_sounds[kind] = "b37-vi-" + kind, "b37-eng-" + kind
+    table = Canvas(512, 208)
+    table.rounded(0.0, 0.0, 1.0, 0.82, 24, (190, 130, 80))
+    table.rounded(0.02, 0.03, 0.98, 0.76, 20, (215, 160, 105))
+    table.box(0.08, 0.82, 0.14, 1.0)
+    table.rounded(0.08, 0.76, 0.14, 1.0, 4, (150, 100, 60))
+    table.rounded(0.86, 0.76, 0.92, 1.0, 4, (150, 100, 60))
+    b.image("b37-table", table.done())
+    tray = Canvas(320, 140)
+    tray.ellipse(0.0, 0.1, 1.0, 0.95, (170, 175, 190))
+    tray.ellipse(0.06, 0.18, 0.94, 0.84, (225, 228, 238))
+    b.image("b37-tray", tray.done())
+    b.audio("b37-pop", tone_wav([(880, 0.05)]))
+    params = {"background": backdrops(b, "b37", (((255, 235, 220), (255, 248, 240), (220, 200, 180)),))[0],
+              "table": "b37-table", "tray": "b37-tray", "cakes": cakes, "shapes": shapes,
+              "shapeSoundsVi": vi_sounds, "shapeSoundsEng": eng_sounds,
+              "audios": ["b37-pop"] + appear_sounds(b, "b37")}
+    records = [{"NameOfSpape": ["circle"]}, {"typeOfShape": [{"name": "star"}]},
+               {"NameOfSpape": ["square", "heart"]}, {"typeOfShape": [{"name": "triangle"}, {"name": "circle"}]}]
+    return data_game("B37", params, per_language(b, "b37", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -2166,6 +2224,7 @@ def lesson_sets():
     games += [("B11", 1), ("B11", 2), ("B11", 3)]
     games += [("A13", 1), ("A13", 2), ("A13", 3), ("A15", 1), ("A15", 2), ("A15", 3)]
     games += [("B64", 1), ("B64", 2), ("B64", 3), ("B65", 1), ("B65", 2), ("B65", 3)]
+    games += [("B37", 1), ("B37", 2), ("B37", 3), ("B37", 4)]
     games += [("D36", 1), ("D36", 2), ("D36", 3), ("D39", 1), ("D39", 2), ("D39", 3)]
     games += [("C32", 1), ("C32Z", 1), ("C7", 1), ("C32", 2), ("C32Z", 2), ("C7", 2)]
     games += [("A10", 1), ("B32", 1), ("B40", 1), ("B54", 1), ("A10", 2), ("B32", 2), ("B40", 2), ("B54", 2)]
@@ -2285,6 +2344,7 @@ def library_categories():
               ("A15", "Silhouette", "Đoán bóng hình", True, "\U0001F464")]
     games += [("B64", "Shoe pairs", "Ghép đôi giày", True, "\U0001F45F"),
               ("B65", "Dress them", "Mặc áo cho bạn", True, "\U0001F455")]
+    games += [("B37", "Sort by shape", "Phân loại theo hình", True, "\U0001F370")]
     games += [("D36", "Compare groups", "So sánh nhóm", False, "\u2696\uFE0F")]
     games += [("D39", "Dot boards", "Bảng chấm", False, "\U0001F3B2")]
     games += [("C32", "Matching pictures", "Ghép hình giống nhau", False, "\U0001F5BC\uFE0F"),
