@@ -77,6 +77,8 @@ public:
     bool fruitsOpen() const { return chooseCorrect && !flow_.hasEnded(); }
     // A fruit is being dragged: the hint waits again and the hand hides.
     void dragging();
+    // Raise the count of landed fruits by one (not called in play: landings count through landed()).
+    void AddCorrectFruit() { ++currentFruit; }
     // A fruit landed in the right bag.
     void landed(D18Fruit& fruit);
     // The hand of the hint is shown.
