@@ -85,6 +85,8 @@
 #include "games/logic/c9/C9Level.h"
 #include "games/logic/c9/C9Template.h"
 // math
+#include "games/math/d18/D18Level.h"
+#include "games/math/d18/D18Template.h"
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
@@ -93,14 +95,20 @@
 #include "games/math/d28/D28Template.h"
 #include "games/math/d3/D3GameLevel.h"
 #include "games/math/d3/D3Template.h"
+#include "games/math/d35/D35Level.h"
+#include "games/math/d35/D35Template.h"
 #include "games/math/d36/D36Level.h"
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
 #include "games/math/d39/D39Template.h"
+#include "games/math/d4/D4GameLevel.h"
+#include "games/math/d4/D4Template.h"
 #include "games/math/d42/D42Level.h"
 #include "games/math/d42/D42Template.h"
 #include "games/math/d43/D43Level.h"
 #include "games/math/d43/D43Template.h"
+#include "games/math/d6/D6GameData.h"
+#include "games/math/d6/D6Template.h"
 #include "games/math/d8/D8Level.h"
 #include "games/math/d8/D8Template.h"
 #include "games/math/d9/D9Level.h"
@@ -167,8 +175,12 @@ const std::vector<GameRow>& gameTable() {
         // math
         row<D3GameLevel>(GAME_TYPE::D3, "games/math/d3", buildD3Template),
         row<D3ZGameLevel>(GAME_TYPE::D3Z, "games/math/d3", buildD3ZTemplate),
+        row<D4GameLevel>(GAME_TYPE::D4, "games/math/d4", buildD4Template),
+        row<D6GameData>(GAME_TYPE::D6, "games/math/d6", buildD6Template),
+        row<D18Level>(GAME_TYPE::D18, "games/math/d18", buildD18Template),
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
+        row<D35Level>(GAME_TYPE::D35, "games/math/d35", buildD35Template),
         row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),
         row<D39Level>(GAME_TYPE::D39, "games/math/d39", buildD39Template),
         row<D8Level>(GAME_TYPE::D8, "games/math/d8", buildD8Template),

@@ -32,19 +32,23 @@
 #include "games/logic/c7/C7Controller.h"
 #include "games/logic/c9/C9Board.h"
 #include "games/logic/c9/C9Piece.h"
+#include "games/math/d18/D18GameController.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
 #include "games/math/d28/D28Button.h"
 #include "games/math/d28/D28GameController.h"
 #include "games/math/d3/NumeralHunt.h"
+#include "games/math/d35/D35GameController.h"
 #include "games/math/d36/D36Answer.h"
 #include "games/math/d36/D36GameController.h"
 #include "games/math/d39/D39Controller.h"
+#include "games/math/d4/D4GameController.h"
 #include "games/math/d42/D42GameController.h"
 #include "games/math/d42/D42Toa.h"
 #include "games/math/d43/D43GameController.h"
 #include "games/math/d43/D44GameController.h"
+#include "games/math/d6/D6Controller.h"
 #include "games/math/d8/D8Answer.h"
 #include "games/math/d8/D8GameController.h"
 #include "games/math/d9/D9Answer.h"
@@ -850,6 +854,56 @@ void sortEveryCakeOfTheShape(LessonHarness& h, Lang) {
     EXPECT_GE(h.soundCount(game->resultShape[0]), 1) << "the shape's name is spoken";
 }
 
+// Tap the bag showing the fruits' count, then drag every fruit into it; the last count is spoken.
+void countIntoTheBag(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D18GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(1.0);
+    ASSERT_NE(game->correctBag.get(), nullptr);
+    const engine::Vec3 bag = game->correctBag->transform().position();
+    engine::testing::tapAt(h.world(), bag);
+    ASSERT_TRUE(game->chooseCorrect);
+    for (auto& fruit : game->fruits)
+        engine::testing::drag(h.world(), fruit.get(), bag);
+    EXPECT_EQ(game->currentFruit, game->trueResult);
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_GE(h.soundCount(std::to_string(game->trueResult)), 2) << "N said " << langName(lang);
+}
+
+// Drag N apples into the basket once they can be picked; each count is spoken.
+void pickTheApples(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D35GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->loadDone; }, 20));
+    const engine::Vec3 basket = game->ro->transform().position();
+    for (int k = 0; k < game->numberOfApple; ++k)
+        engine::testing::drag(h.world(), game->apples[static_cast<size_t>(k)].get(), basket);
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(std::to_string(game->numberOfApple)), 1) << "N said " << langName(lang);
+}
+
+// Drag the group of N into the basket once the groups have popped in.
+void basketTheGroupOfN(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D4GameController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(1.3);
+    engine::GameObject* right = h.currentGame()->findDescendant("2");
+    ASSERT_NE(right, nullptr);
+    engine::testing::drag(h.world(), right, game->basket()->transform().position());
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(std::to_string(game->numberData)), 1) << "N said " << langName(lang);
+}
+
+// Drag each group to the character it belongs to once the groups have popped in.
+void feedEveryCharacter(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D6Controller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(1.3);
+    for (auto& group : game->Collapse)
+        engine::testing::drag(h.world(), group.get(), group->parent()->transform().position());
+    EXPECT_EQ(game->WinGame, 0);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -920,6 +974,10 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::B44, sortTheDucks},
         {GAME_TYPE::B62, tapWhereThePipesLead},
         {GAME_TYPE::B69, tapTheTintedCopy},
+        {GAME_TYPE::D18, countIntoTheBag},
+        {GAME_TYPE::D35, pickTheApples},
+        {GAME_TYPE::D4, basketTheGroupOfN},
+        {GAME_TYPE::D6, feedEveryCharacter},
     };
     return moves;
 }

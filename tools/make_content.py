@@ -2173,6 +2173,123 @@ def game_b37(b):
     return data_game("B37", params, per_language(b, "b37", records))
 
 
+
+def figure_frames(code, name, face, animations):
+    """Frames of a skeleton stand-in drawn from an emoji: each animation a still or a little squash,
+    written beside the app's other pictures (the renderer reads them by path)."""
+    picture = emoji(face)
+    squashed = Image.new("RGBA", picture.size, (0, 0, 0, 0))
+    low = picture.resize((picture.width, round(picture.height * 0.88)), Image.LANCZOS)
+    squashed.alpha_composite(low, (0, picture.height - low.height))
+    tilted = picture.rotate(12, resample=Image.BICUBIC)
+    paths = {}
+    for frame, image in (("", picture), ("-squash", squashed), ("-tilt", tilted)):
+        write_file(os.path.join(APP, code, "%s%s.png" % (name, frame)), png(image))
+        paths[frame] = "app/%s/%s%s.png" % (code, name, frame)
+    still, squash, tilt = paths[""], paths["-squash"], paths["-tilt"]
+    moves = {"still": [still], "hop": [still, squash, still, squash], "shake": [tilt, still, tilt, still]}
+    return {anim: moves[move] for anim, move in animations.items()}
+
+
+def sack(colour, size=256):
+    c = Canvas(size, size)
+    c.ellipse(0.08, 0.22, 0.92, 0.98, colour, outline=shade(colour, 0.7), width=6)
+    c.polygon([(0.3, 0.26), (0.38, 0.08), (0.62, 0.08), (0.7, 0.26)], shade(colour, 0.85))
+    c.rounded(0.26, 0.2, 0.74, 0.3, 8, shade(colour, 0.6))
+    return c.done()
+
+
+def basket_picture(w=300, h=220):
+    c = Canvas(w, h)
+    c.polygon([(0.02, 0.3), (0.98, 0.3), (0.86, 0.98), (0.14, 0.98)], (190, 130, 70))
+    for k in range(1, 6):
+        y = 0.3 + k * 0.11
+        c.line([(0.04 + k * 0.02, y), (0.96 - k * 0.02, y)], (150, 95, 45), 3)
+    c.rounded(0.0, 0.22, 1.0, 0.36, 10, (160, 105, 55))
+    return c.done()
+
+
+def tree_picture(crown, size=256):
+    c = Canvas(size, round(size * 1.08))
+    c.rounded(0.42, 0.55, 0.58, 0.99, 10, (130, 85, 50))
+    c.ellipse(0.02, 0.02, 0.98, 0.72, crown, outline=shade(crown, 0.75), width=4)
+    c.ellipse(0.12, 0.08, 0.5, 0.36, shade(crown, 1.15))
+    return c.done()
+
+
+@game("D18")
+def game_d18(b):
+    b.image("d18-bg", scene((255, 232, 200), (255, 248, 235), (170, 215, 120)), units=18)
+    cloth = Canvas(460, 120)
+    cloth.rounded(0.0, 0.0, 1.0, 1.0, 24, (235, 90, 80), outline=(255, 255, 255), width=6)
+    for k in range(1, 8):
+        cloth.line([(k / 8, 0.05), (k / 8, 0.95)], (255, 200, 190), 3)
+    b.image("d18-cloth", cloth.done(), units=9.2)
+    b.image("d18-bag", sack((225, 185, 120)))
+    b.image("d18-hand", emoji("\U0001F446"))
+    large, small = [], []
+    for n, face in enumerate(("\U0001F34E", "\U0001F350", "\U0001F34A", "\U0001F34B", "\U0001F351")):
+        large.append("d18-fruit-large-%d" % (n + 1))
+        b.image(large[-1], emoji(face), units=1.05)
+    for n, face in enumerate(("\U0001F353", "\U0001F352", "\U0001F347", "\U0001F34F", "\U0001F95D")):
+        small.append("d18-fruit-small-%d" % (n + 1))
+        b.image(small[-1], emoji(face), units=0.85)
+    b.audio("d18-fall", tone_wav([(700, 0.05), (500, 0.07)], 0.3))
+    mascot = figure_frames("d18", "mascot", "\U0001F43C",
+                           {"opening": "hop", "right": "hop", "idle": "still", "wrong": "shake"})
+    params = {"background": "d18-bg", "cloth": "d18-cloth", "bag": "d18-bag", "hand": "d18-hand",
+              "fruitsLarge": large, "fruitsSmall": small, "fall": "d18-fall", "mascot": mascot}
+    records = [{"result": r} for r in ([3, 2], [4, 5], [6, 8])]
+    return data_game("D18", params, per_language(b, "d18", records))
+
+
+@game("D35")
+def game_d35(b):
+    b.image("d35-bg", scene((190, 225, 255), (240, 250, 255), (140, 200, 110)), units=18)
+    trees = []
+    for n, crown in enumerate(((90, 170, 80), (110, 185, 70))):
+        trees.append("d35-tree-%d" % (n + 1))
+        b.image(trees[-1], tree_picture(crown), units=7.2)
+    b.image("d35-basket", basket_picture(), units=3.0)
+    b.image("d35-apple", emoji("\U0001F34E"), units=0.95)
+    b.audio("d35-laugh", tone_wav([(880, 0.06), (990, 0.06), (880, 0.06), (1100, 0.1)], 0.3))
+    character = figure_frames("d35", "character", "\U0001F412", {"opening": "hop", "right": "hop", "idle": "still"})
+    params = {"background": "d35-bg", "trees": trees, "basket": "d35-basket", "apple": "d35-apple",
+              "laugh": "d35-laugh", "appearSounds": appear_sounds(b, "d35"), "character": character}
+    return data_game("D35", params, per_language(b, "d35", [{"number": n} for n in (2, 3, 5)]))
+
+
+@game("D4")
+def game_d4(b):
+    b.image("d4-bg", scene((205, 235, 255), (245, 252, 255), (165, 215, 125)), units=18)
+    b.image("d4-board", panel(260, 190))
+    b.image("d4-basket", basket_picture(), units=3.2)
+    items = []
+    for n, face in enumerate(("\U0001F353", "\u2B50", "\U0001F41F")):
+        items.append("d4-item-%d" % (n + 1))
+        b.image(items[-1], emoji(face), units=0.62)
+    params = {"background": "d4-bg", "board": "d4-board", "basket": "d4-basket", "items": items,
+              "appearSounds": appear_sounds(b, "d4")}
+    return data_game("D4", params, per_language(b, "d4", [{"num": n} for n in (2, 4, 6)]))
+
+
+@game("D6")
+def game_d6(b):
+    b.image("d6-bg", scene((255, 236, 215), (255, 250, 240), (170, 210, 120)), units=18)
+    b.image("d6-board", panel(200, 160))
+    items = []
+    for n, face in enumerate(("\U0001F36A", "\U0001F955", "\U0001F34C")):
+        items.append("d6-item-%d" % (n + 1))
+        b.image(items[-1], emoji(face), units=0.5)
+    b.audio("d6-right", tone_wav([(660, 0.08), (880, 0.08), (1320, 0.12)], 0.3))
+    b.audio("d6-wrong", tone_wav([(330, 0.12), (260, 0.16)], 0.3))
+    characters = [figure_frames("d6", name, face, {"idle": "still", "dung": "hop", "sai": "shake"})
+                  for name, face in (("bear", "\U0001F43B"), ("pig", "\U0001F437"), ("frog", "\U0001F438"))]
+    params = {"background": "d6-bg", "board": "d6-board", "items": items, "right": "d6-right",
+              "wrong": "d6-wrong", "appearSounds": appear_sounds(b, "d6"), "characters": characters}
+    records = [{"Number": n} for n in ([1, 2, 3], [2, 4, 3], [5, 3, 4])]
+    return data_game("D6", params, per_language(b, "d6", records))
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -2233,6 +2350,7 @@ def lesson_sets():
     games += [("D8", 1), ("D8", 2), ("D8", 3), ("D9", 1), ("D9", 2), ("D9", 3), ("D28", 1), ("D28", 2), ("D28", 3)]
     games += [("D43", 1), ("D44", 1), ("D42", 1), ("D43", 2), ("D44", 2), ("D42", 2)]
     games += [("B44", 1), ("B62", 1), ("B69", 1), ("B44", 2), ("B62", 2), ("B69", 2)]
+    games += [("D18", 1), ("D35", 1), ("D4", 1), ("D6", 1), ("D18", 2), ("D35", 2), ("D4", 2), ("D6", 2)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -2366,6 +2484,10 @@ def library_categories():
     games += [("B44", "Sort by colour", "Phân loại theo màu", True, "\U0001F986"),
               ("B62", "Where the pipes lead", "Đường ống dẫn nước", False, "\U0001F6B0"),
               ("B69", "The tinted copy", "Tìm hình bị tô màu", True, "\U0001F308")]
+    games += [("D18", "Count into the bag", "Đếm quả vào túi", False, "\U0001F34E"),
+              ("D35", "Apples into the basket", "Hái táo vào giỏ", True, "\U0001F333"),
+              ("D4", "Find the group", "Tìm nhóm đúng số", True, "\U0001F9FA"),
+              ("D6", "Feed the friends", "Cho bạn ăn đúng số", True, "\U0001F43B")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
