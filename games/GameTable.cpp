@@ -85,8 +85,12 @@
 #include "games/logic/c9/C9Level.h"
 #include "games/logic/c9/C9Template.h"
 // math
+#include "games/math/d15/D15Level.h"
+#include "games/math/d15/D15Template.h"
 #include "games/math/d18/D18Level.h"
 #include "games/math/d18/D18Template.h"
+#include "games/math/d20/D20Level.h"
+#include "games/math/d20/D20Template.h"
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
@@ -178,6 +182,8 @@ const std::vector<GameRow>& gameTable() {
         row<D4GameLevel>(GAME_TYPE::D4, "games/math/d4", buildD4Template),
         row<D6GameData>(GAME_TYPE::D6, "games/math/d6", buildD6Template),
         row<D18Level>(GAME_TYPE::D18, "games/math/d18", buildD18Template),
+        row<D20Level>(GAME_TYPE::D20, "games/math/d20", buildD20Template),
+        row<D15Level>(GAME_TYPE::D15, "games/math/d15", buildD15Template),
         row<D24Level>(GAME_TYPE::D24, "games/math/d24", buildD24Template),
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         row<D35Level>(GAME_TYPE::D35, "games/math/d35", buildD35Template),

@@ -32,7 +32,10 @@
 #include "games/logic/c7/C7Controller.h"
 #include "games/logic/c9/C9Board.h"
 #include "games/logic/c9/C9Piece.h"
+#include "games/math/d15/D15Controller.h"
+#include "games/math/d15/D15Drag.h"
 #include "games/math/d18/D18GameController.h"
+#include "games/math/d20/D20GameController.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
@@ -904,6 +907,41 @@ void feedEveryCharacter(LessonHarness& h, Lang) {
     EXPECT_EQ(game->WinGame, 0);
 }
 
+// Carry each ordered topping from its jar onto the pizza as often as the order says, then send the order.
+void fillTheOrder(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D20GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return !game->loading; }, 20));
+    h.advance(1.5);
+    const engine::Vec3 pizza = game->pizza->transform().position();
+    for (const D20GameController::FoodExpect* order : {&game->type1, &game->type2})
+        for (int k = 0; k < order->num; ++k) {
+            engine::testing::press(h.world(), order->jar->transform().position());
+            h.frames(1);
+            engine::testing::moveTo(h.world(), pizza);
+            h.frames(3);
+            engine::testing::release(h.world(), pizza);
+            h.frames(2);
+        }
+    EXPECT_EQ(game->type1.currentfood, game->type1.num);
+    EXPECT_EQ(game->type2.currentfood, game->type2.num);
+    engine::testing::tap(h.world(), game->phone->findChild("Button"));
+}
+
+// Tap the dots from 2 on, in order; each number is spoken.
+void connectTheDots(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D15Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->pen() && game->pen()->open; }, 20));
+    const int last = game->PosSpam->childCount();
+    for (int n = 2; n <= last; ++n) {
+        engine::testing::tap(h.world(), game->PosSpam->findChild(std::to_string(n)));
+        h.advance(0.2);
+    }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(std::to_string(last)), 1) << "the last number said " << langName(lang);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -978,6 +1016,8 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::D35, pickTheApples},
         {GAME_TYPE::D4, basketTheGroupOfN},
         {GAME_TYPE::D6, feedEveryCharacter},
+        {GAME_TYPE::D20, fillTheOrder},
+        {GAME_TYPE::D15, connectTheDots},
     };
     return moves;
 }

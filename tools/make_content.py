@@ -2290,6 +2290,77 @@ def game_d6(b):
     records = [{"Number": n} for n in ([1, 2, 3], [2, 4, 3], [5, 3, 4])]
     return data_game("D6", params, per_language(b, "d6", records))
 
+
+def pizza_picture(size=256):
+    c = Canvas(size, size)
+    c.ellipse(0.02, 0.02, 0.98, 0.98, (230, 170, 90), outline=(190, 120, 60), width=6)
+    c.ellipse(0.1, 0.1, 0.9, 0.9, (235, 90, 60))
+    c.ellipse(0.14, 0.14, 0.86, 0.86, (255, 220, 120))
+    return c.done()
+
+
+def phone_picture(w=220, h=380):
+    c = Canvas(w, h)
+    c.rounded(0.02, 0.01, 0.98, 0.99, 30, (60, 70, 90))
+    c.rounded(0.08, 0.06, 0.92, 0.94, 16, (245, 248, 255))
+    return c.done()
+
+
+def jar_picture(lid, topping, size=256):
+    c = Canvas(size, round(size * 1.16))
+    c.rounded(0.12, 0.2, 0.88, 0.98, 30, (215, 235, 245), outline=(150, 180, 200), width=6)
+    c.rounded(0.18, 0.04, 0.82, 0.2, 12, lid)
+    for cx, cy in ((0.36, 0.72), (0.64, 0.72), (0.5, 0.5)):
+        c.paste(topping, cx, cy, round(size * 0.36))
+    return c.done()
+
+
+@game("D20")
+def game_d20(b):
+    b.image("d20-bg", scene((255, 228, 200), (255, 246, 232), (200, 170, 130), hills=False), units=18)
+    b.image("d20-pizza", pizza_picture(), units=4.4)
+    b.image("d20-phone", phone_picture(), units=2.8)
+    b.image("d20-button", pill((60, 180, 90), w=300, h=150, picture=icon("play", (255, 255, 255), 96)))
+    b.image("d20-arrow", emoji("\U0001F447"))
+    jars = []
+    for name, face, lid in (("tomato", "\U0001F345", (220, 60, 50)), ("mushroom", "\U0001F344", (150, 110, 80)),
+                            ("corn", "\U0001F33D", (230, 190, 40))):
+        b.image("d20-jar-" + name, jar_picture(lid, emoji(face)), units=1.9)
+        b.image("d20-" + name, emoji(face), units=0.75)
+        jars.append({"jar": "d20-jar-" + name, "topping": "d20-" + name})
+    b.audio("d20-jump", tone_wav([(500, 0.06), (750, 0.08)], 0.3))
+    b.audio("d20-place", tone_wav([(880, 0.05), (660, 0.07)], 0.3))
+    params = {"background": "d20-bg", "pizza": "d20-pizza", "phone": "d20-phone", "button": "d20-button",
+              "arrow": "d20-arrow", "jars": jars, "jump": "d20-jump", "place": "d20-place"}
+    records = [{"num1": a, "num2": c} for a, c in ((2, 1), (3, 0), (2, 3))]
+    return data_game("D20", params, per_language(b, "d20", records))
+
+
+def d15_dots(points):
+    """A dot template as data: dots "1" .. N at the points, each a disc with a circle collider and a label."""
+    children = []
+    for n, (x, y) in enumerate(points):
+        children.append({"name": str(n + 1), "position": [x, y],
+                         "components": [{"type": "sprite", "picture": "d15-dot", "size": [0.8, 0.8]},
+                                        {"type": "circle", "radius": 0.4}],
+                         "children": [{"name": "Label", "position": [0, 0, -0.1],
+                                       "components": [{"type": "text", "fontSize": 4, "order": 2,
+                                                       "color": [1, 1, 1]}]}]})
+    return {"name": "Dots", "children": children}
+
+
+@game("D15")
+def game_d15(b):
+    b.image("d15-bg", scene((215, 235, 255), (248, 252, 255), (170, 215, 130)), units=18)
+    b.image("d15-dot", disc((70, 110, 200)), units=0.8)
+    b.image("d15-pen", emoji("\u270F"))
+    params = {"background": "d15-bg", "pen": "d15-pen"}
+    shapes = [("ball", [(-2.0, -1.0), (0.0, 2.0), (2.0, -1.0)]),
+              ("fish", [(-3.0, 0.0), (-0.5, 1.8), (2.5, 0.0), (-0.5, -1.8)]),
+              ("star", [(0.0, 2.6), (1.6, -1.6), (-2.4, 1.0), (2.4, 1.0), (-1.6, -1.6)])]
+    records = [{"SpamPos": d15_dots(points), "nameItem": key} for key, points in shapes]
+    return data_game("D15", params, per_language(b, "d15", records))
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -2351,6 +2422,7 @@ def lesson_sets():
     games += [("D43", 1), ("D44", 1), ("D42", 1), ("D43", 2), ("D44", 2), ("D42", 2)]
     games += [("B44", 1), ("B62", 1), ("B69", 1), ("B44", 2), ("B62", 2), ("B69", 2)]
     games += [("D18", 1), ("D35", 1), ("D4", 1), ("D6", 1), ("D18", 2), ("D35", 2), ("D4", 2), ("D6", 2)]
+    games += [("D20", 1), ("D15", 1), ("D20", 2), ("D15", 2), ("D20", 3), ("D15", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -2488,6 +2560,8 @@ def library_categories():
               ("D35", "Apples into the basket", "Hái táo vào giỏ", True, "\U0001F333"),
               ("D4", "Find the group", "Tìm nhóm đúng số", True, "\U0001F9FA"),
               ("D6", "Feed the friends", "Cho bạn ăn đúng số", True, "\U0001F43B")]
+    games += [("D20", "Pizza order", "Làm bánh pizza", True, "\U0001F355"),
+              ("D15", "Connect the dots", "Nối các chấm", False, "\u270F")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
