@@ -47,6 +47,12 @@
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
 #include "games/math/d25/D25Template.h"
+#include "games/math/d30/D30Level.h"
+#include "games/math/d30/D30Template.h"
+#include "games/math/d33/D33Level.h"
+#include "games/math/d33/D33Template.h"
+#include "games/math/d34/D34Level.h"
+#include "games/math/d34/D34Template.h"
 #include "games/math/d36/D36Level.h"
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
@@ -92,6 +98,9 @@ const std::vector<GameRow>& gameTable() {
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),
         row<D39Level>(GAME_TYPE::D39, "games/math/d39", buildD39Template),
+        row<D33Level>(GAME_TYPE::D33, "games/math/d33", buildD33Template),
+        row<D34Level>(GAME_TYPE::D34, "games/math/d34", buildD34Template),
+        row<D30Level>(GAME_TYPE::D30, "games/math/d30", buildD30Template),
         // words
         // literacy
     };
