@@ -99,6 +99,12 @@
 #include "games/math/d28/D28Template.h"
 #include "games/math/d3/D3GameLevel.h"
 #include "games/math/d3/D3Template.h"
+#include "games/math/d30/D30Level.h"
+#include "games/math/d30/D30Template.h"
+#include "games/math/d33/D33Level.h"
+#include "games/math/d33/D33Template.h"
+#include "games/math/d34/D34Level.h"
+#include "games/math/d34/D34Template.h"
 #include "games/math/d35/D35Level.h"
 #include "games/math/d35/D35Template.h"
 #include "games/math/d36/D36Level.h"
@@ -195,6 +201,9 @@ const std::vector<GameRow>& gameTable() {
         row<D43Level>(GAME_TYPE::D43, "games/math/d43", buildD43Template),
         row<D44Level>(GAME_TYPE::D44, "games/math/d43", buildD44Template),
         row<D42Level>(GAME_TYPE::D42, "games/math/d42", buildD42Template),
+        row<D33Level>(GAME_TYPE::D33, "games/math/d33", buildD33Template),
+        row<D34Level>(GAME_TYPE::D34, "games/math/d34", buildD34Template),
+        row<D30Level>(GAME_TYPE::D30, "games/math/d30", buildD30Template),
         // words
         // literacy
     };

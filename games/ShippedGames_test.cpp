@@ -42,6 +42,11 @@
 #include "games/math/d28/D28Button.h"
 #include "games/math/d28/D28GameController.h"
 #include "games/math/d3/NumeralHunt.h"
+#include "games/math/d30/D30GameController.h"
+#include "games/math/d30/D30Item.h"
+#include "games/math/d33/D33GameController.h"
+#include "games/math/d33/D33Item.h"
+#include "games/math/d34/D34Controller.h"
 #include "games/math/d35/D35GameController.h"
 #include "games/math/d36/D36Answer.h"
 #include "games/math/d36/D36GameController.h"
@@ -942,6 +947,52 @@ void connectTheDots(LessonHarness& h, Lang lang) {
     EXPECT_EQ(h.soundCount(std::to_string(last)), 1) << "the last number said " << langName(lang);
 }
 
+// Drag the piece of each hole's shape into it; the second hole's shape is said.
+void sortTheShapes(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D33GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->everythingloaded; }, 20));
+    for (const D33GameController::ShapeHole* hole : {&game->shape1, &game->shape2})
+        for (auto& piece : game->items)
+            if (piece->getComponent<D33Item>()->typeOfShape == hole->type &&
+                piece->parent() != hole->shape.get()) {
+                engine::testing::drag(h.world(), piece.get(), hole->shape->transform().position());
+                break;
+            }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(game->shape2.type), 1) << "the shape said " << langName(lang);
+}
+
+// Drag each coloured piece onto the outline of its size.
+void fitTheSizes(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D34Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            return game->Picture.size() == 3 && game->Picture[2]->child(0)->getComponent<engine::Collider>();
+        },
+        20));
+    for (auto& picture : game->Picture) {
+        engine::testing::drag(h.world(), picture->child(0), picture->child(1)->transform().position());
+        h.advance(0.3);
+    }
+    EXPECT_EQ(game->Win, 0);
+}
+
+// Tap the two figures of each pair, pair after pair.
+void pairTheShapes(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D30GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->itemIsAble; }, 20));
+    for (size_t i = 0; i + 1 < game->items.size(); i += 2) {
+        engine::testing::tap(h.world(), game->items[i].get());
+        h.advance(2 * kFrame);
+        engine::testing::tap(h.world(), game->items[i + 1].get());
+        h.advance(0.7);
+    }
+    EXPECT_EQ(game->currentCorrect, game->numberShapes);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -1018,6 +1069,9 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::D6, feedEveryCharacter},
         {GAME_TYPE::D20, fillTheOrder},
         {GAME_TYPE::D15, connectTheDots},
+        {GAME_TYPE::D33, sortTheShapes},
+        {GAME_TYPE::D34, fitTheSizes},
+        {GAME_TYPE::D30, pairTheShapes},
     };
     return moves;
 }

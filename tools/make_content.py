@@ -907,10 +907,10 @@ def game_b55(b):
     return data_game("B55", params, per_language(b, "b55", records))
 
 
-def shape_picture(kind, size=256):
-    """A white shape (tinted by the game)."""
+def shape_picture(kind, size=256, colour=(255, 255, 255)):
+    """A shape, white unless a colour is given (the games tint the white ones)."""
     c = Canvas(size, size)
-    white = (255, 255, 255)
+    white = colour
     if kind == "circle":
         c.ellipse(0.06, 0.06, 0.94, 0.94, white)
     elif kind == "square":
@@ -928,6 +928,12 @@ def shape_picture(kind, size=256):
     elif kind == "hexagon":
         c.polygon([(0.5 + 0.45 * math.cos(math.radians(60 * k + 30)), 0.5 + 0.45 * math.sin(math.radians(60 * k + 30)))
                    for k in range(6)], white)
+    elif kind == "diamond":
+        c.polygon([(0.5, 0.04), (0.9, 0.5), (0.5, 0.96), (0.1, 0.5)], white)
+    elif kind == "oval":
+        c.ellipse(0.04, 0.2, 0.96, 0.8, white)
+    elif kind == "rectangle":
+        c.rounded(0.04, 0.24, 0.96, 0.76, size * 0.05, white)
     return c.done()
 
 
@@ -2361,6 +2367,106 @@ def game_d15(b):
     records = [{"SpamPos": d15_dots(points), "nameItem": key} for key, points in shapes]
     return data_game("D15", params, per_language(b, "d15", records))
 
+# The shapes the shape games name, with their Vietnamese names.
+SHAPE_NAMES = {"circle": "hình tròn", "square": "hình vuông", "triangle": "hình tam giác", "heart": "hình trái tim",
+               "oval": "hình bầu dục", "rectangle": "hình chữ nhật", "diamond": "hình thoi", "star": "ngôi sao"}
+SHAPE_COLOURS = {"circle": (235, 80, 70), "square": (60, 130, 230), "triangle": (250, 190, 40),
+                 "heart": (235, 90, 160), "oval": (70, 180, 90), "rectangle": (150, 100, 220),
+                 "diamond": (30, 180, 200), "star": (250, 140, 30)}
+
+
+def shape_names(b, prefix, shapes):
+    """Each shape's name spoken in both languages, as [shape, clip] pairs per language (clips named by shape
+    in the game)."""
+    vi, eng = [], []
+    for shape in shapes:
+        b.audio("%s-vi-%s" % (prefix, shape), spoken_wav(SHAPE_NAMES[shape], "vi"))
+        b.audio("%s-en-%s" % (prefix, shape), spoken_wav(shape, "en"))
+        vi.append([shape, "%s-vi-%s" % (prefix, shape)])
+        eng.append([shape, "%s-en-%s" % (prefix, shape)])
+    return vi, eng
+
+
+def shape_hole(kind, size=256):
+    """A shape cut into the board: dark, with a lighter rim."""
+    rim = shape_picture(kind, size, (205, 170, 120))
+    inner = fit(shape_picture(kind, size, (95, 70, 50)), size, 0.1)
+    rim.alpha_composite(inner)
+    return rim
+
+
+@game("D33")
+def game_d33(b):
+    shapes = ("circle", "square", "triangle", "heart", "oval", "rectangle", "diamond", "star")
+    b.image("d33-bg", scene((205, 235, 255), (245, 252, 255), (170, 215, 130)), units=18)
+    b.image("d33-board", panel(470, 280, (250, 225, 180), (190, 140, 90)))
+    holes, pieces = [], []
+    for shape in shapes:
+        b.image("d33-hole-" + shape, shape_hole(shape), units=2.4)
+        b.image("d33-piece-" + shape, shape_picture(shape, 256, SHAPE_COLOURS[shape]), units=1.8)
+        holes.append([shape, "d33-hole-" + shape])
+        pieces.append([shape, "d33-piece-" + shape])
+    write_file(os.path.join(APP, "d33", "ani.png"), png(emoji("\U0001F43B")))
+    b.audio("d33-music", tone_wav([(392, 0.3), (494, 0.3), (587, 0.3), (494, 0.3)] * 2, 0.15))
+    b.audio("d33-pop", tone_wav([(660, 0.05), (990, 0.07)], 0.3))
+    vi, eng = shape_names(b, "d33", shapes)
+    params = {"background": "d33-bg", "board": "d33-board", "holes": holes, "pieces": pieces,
+              "character": ["app/d33/ani.png"], "music": "d33-music", "pop": "d33-pop", "namesVi": vi,
+              "namesEng": eng}
+    records = [{"shape1": "circle", "shape2": "square"}, {"shape1": "Triangle", "shape2": "heart"},
+               {"shape1": "oval", "shape2": "rectangle"}]
+    return data_game("D33", params, per_language(b, "d33", records))
+
+
+@game("D34")
+def game_d34(b):
+    shapes = ("heart", "star", "circle", "triangle")
+    b.image("d34-bg", scene((255, 240, 215), (255, 250, 240), (180, 220, 140)), units=18)
+    b.image("d34-cloud", cloud())
+    coloured, outlines = [], []
+    for shape in shapes:
+        b.image("d34-" + shape, shape_picture(shape), units=2.6)
+        b.image("d34-black-" + shape, shape_picture(shape, 256, (40, 40, 45)), units=2.6)
+        coloured.append([shape, "d34-" + shape])
+        outlines.append("d34-black-" + shape)
+    vi, eng = shape_names(b, "d34", shapes)
+    params = {"background": "d34-bg", "cloud": "d34-cloud", "shapes": coloured, "outlines": outlines,
+              "colors": [[0.92, 0.3, 0.28, 1]], "appearSounds": appear_sounds(b, "d34"), "namesVi": vi,
+              "namesEng": eng}
+    levels = per_language(b, "d34", [{"name": s} for s in shapes[:3]])
+    for level_set in levels.values():
+        level_set["colors"] = [[0.25, 0.55, 0.92, 1], [0.98, 0.78, 0.2, 1], [0.35, 0.75, 0.35, 1],
+                               [0.65, 0.4, 0.85, 1]]
+    return data_game("D34", params, levels)
+
+
+@game("D30")
+def game_d30(b):
+    shapes = ("circle", "square", "triangle", "heart", "diamond")
+    b.image("d30-bg", scene((225, 215, 255), (248, 245, 255), (175, 215, 150)), units=18)
+    face = Canvas(256, 256)
+    for x in (0.3, 0.62):
+        face.ellipse(x, 0.3, x + 0.1, 0.44, (40, 40, 50))
+    face.line([(0.32, 0.62), (0.47, 0.72), (0.64, 0.62)], (40, 40, 50), 8)
+    write_file(os.path.join(APP, "d30", "face.png"), png(face.done()))
+    figures = []
+    for shape in shapes:
+        write_file(os.path.join(APP, "d30", shape + ".png"), png(shape_picture(shape)))
+        figures.append({"name": shape, "frames": ["app/d30/%s.png" % shape], "face": ["app/d30/face.png"]})
+    b.audio("d30-click", tone_wav([(880, 0.06)], 0.3))
+    vi, eng = shape_names(b, "d30", shapes)
+    params = {"background": "d30-bg", "figures": figures, "appearSounds": appear_sounds(b, "d30"),
+              "click": "d30-click", "namesVi": vi, "namesEng": eng}
+    red, blue, green, yellow = [0.92, 0.3, 0.28, 1], [0.25, 0.55, 0.92, 1], [0.35, 0.75, 0.35, 1], [0.98, 0.78, 0.2, 1]
+    records = [{"shapes": [{"shapeName": "circle", "colors": [red, blue]}, {"shapeName": "heart", "colors": [red]},
+                           {"shapeName": "square", "colors": [green]}]},
+               {"shapes": [{"shapeName": "triangle", "colors": [yellow, blue]},
+                           {"shapeName": "diamond", "colors": [green, red]}, {"shapeName": "circle", "colors": [yellow]}]},
+               {"shapes": [{"shapeName": "square", "colors": [red, blue, yellow]},
+                           {"shapeName": "heart", "colors": [green, blue]}, {"shapeName": "diamond", "colors": [yellow]}]}]
+    return data_game("D30", params, per_language(b, "d30", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -2423,6 +2529,8 @@ def lesson_sets():
     games += [("B44", 1), ("B62", 1), ("B69", 1), ("B44", 2), ("B62", 2), ("B69", 2)]
     games += [("D18", 1), ("D35", 1), ("D4", 1), ("D6", 1), ("D18", 2), ("D35", 2), ("D4", 2), ("D6", 2)]
     games += [("D20", 1), ("D15", 1), ("D20", 2), ("D15", 2), ("D20", 3), ("D15", 3)]
+    games += [("D33", 1), ("D33", 2), ("D33", 3), ("D34", 1), ("D34", 2), ("D34", 3), ("D30", 1), ("D30", 2),
+              ("D30", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -2562,6 +2670,9 @@ def library_categories():
               ("D6", "Feed the friends", "Cho bạn ăn đúng số", True, "\U0001F43B")]
     games += [("D20", "Pizza order", "Làm bánh pizza", True, "\U0001F355"),
               ("D15", "Connect the dots", "Nối các chấm", False, "\u270F")]
+    games += [("D33", "Shape sorter", "Thả hình vào lỗ", False, "\U0001F53A"),
+              ("D34", "Shape sizes", "Hình to hình nhỏ", False, "\U0001F4D0"),
+              ("D30", "Shape pairs", "Tìm cặp hình", True, "\U0001F537")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},

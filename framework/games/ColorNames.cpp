@@ -1,5 +1,7 @@
 #include "framework/games/ColorNames.h"
 
+#include "framework/games/ColorRecords.h"
+
 #include <string>
 
 #include "engine/render/Colors.h"
@@ -13,14 +15,7 @@ void ColorPair::read(const engine::Json& json, const AssetResolver& assets) {
 }
 
 engine::Color readColor(const engine::Json* value, engine::Color fallback) {
-    if (!value || !value->is_array() || value->size() < 3 || value->size() > 4) return fallback;
-    float channels[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < value->size(); ++i) {
-        const std::optional<float> c = engine::asFloat(&(*value)[i]);
-        if (!c) return fallback;
-        channels[i] = *c;
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
+    return value ? readColor(*value).value_or(fallback) : fallback;
 }
 
 std::vector<engine::Color> readColors(const engine::Json& json, std::string_view member) {

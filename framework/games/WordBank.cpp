@@ -14,6 +14,13 @@ void WordBank::add(std::string text, ClipPtr clip) {
     Sounds_.push_back(std::move(clip));
 }
 
+void WordBank::takeNamedClips(const std::vector<ClipPtr>& clips) {
+    NameSounds_.clear();
+    Sounds_.clear();
+    for (const ClipPtr& clip : clips)
+        if (clip) add(clip->name, clip);
+}
+
 std::vector<std::string> WordBank::keys(Lang lang) const {
     std::vector<std::string> out;
     out.reserve(NameSounds_.size());

@@ -26,6 +26,9 @@ public:
     void setTexts(std::vector<std::string> texts);
     // Append one word.
     void add(std::string text, ClipPtr clip);
+    // Replace the words by clips known by their names (a game's own name clips): each clip's name is its
+    // text; null clips are left out.
+    void takeNamedClips(const std::vector<ClipPtr>& clips);
     // The library key of every text in order (wordKey: "_vl" for VI, "_eng" otherwise).
     std::vector<std::string> keys(Lang lang) const;
     // The clips from the library's answer to keys(): the number word of each item (numberWordSound), empty

@@ -43,5 +43,14 @@ TEST(WordBank, KeysAndClipsFollowTheLearningLanguageAndTheFirstEntryOfATextIsSpo
     EXPECT_EQ(h.soundNames(), std::vector<std::string>{"3-eng"});
 }
 
+TEST(WordBank, NamedClipsAreTheirOwnTextsAndReplaceTheWordsBefore) {
+    WordBank words;
+    words.setTexts({"old"});
+    words.takeNamedClips({engine::makeClip("circle", 1), nullptr, engine::makeClip("heart", 2)});
+    EXPECT_EQ(words.NameSounds(), (std::vector<std::string>{"circle", "heart"}));
+    EXPECT_EQ(words.clipOf("heart")->length, 2);
+    EXPECT_EQ(words.indexOf("old"), -1);
+}
+
 } // namespace
 } // namespace kibo
