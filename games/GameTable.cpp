@@ -91,6 +91,8 @@
 #include "games/math/d18/D18Template.h"
 #include "games/math/d20/D20Level.h"
 #include "games/math/d20/D20Template.h"
+#include "games/math/d23/D23Level.h"
+#include "games/math/d23/D23Template.h"
 #include "games/math/d24/D24Level.h"
 #include "games/math/d24/D24Template.h"
 #include "games/math/d25/D25Level.h"
@@ -204,6 +206,7 @@ const std::vector<GameRow>& gameTable() {
         row<D33Level>(GAME_TYPE::D33, "games/math/d33", buildD33Template),
         row<D34Level>(GAME_TYPE::D34, "games/math/d34", buildD34Template),
         row<D30Level>(GAME_TYPE::D30, "games/math/d30", buildD30Template),
+        row<D23Level>(GAME_TYPE::D23, "games/math/d23", buildD23Template),
         // words
         // literacy
     };

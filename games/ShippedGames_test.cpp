@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/path/PathComponent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Colors.h"
@@ -36,6 +37,7 @@
 #include "games/math/d15/D15Drag.h"
 #include "games/math/d18/D18GameController.h"
 #include "games/math/d20/D20GameController.h"
+#include "games/math/d23/D23GameController.h"
 #include "games/math/d24/D24GameController.h"
 #include "games/math/d24/D24Path.h"
 #include "games/math/d25/D25GameController.h"
@@ -993,6 +995,26 @@ void pairTheShapes(LessonHarness& h, Lang) {
     EXPECT_EQ(game->currentCorrect, game->numberShapes);
 }
 
+// Trace every stroke of every template with the finger, lifting it after each; the numeral is said.
+void traceTheNumeral(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<D23GameController>();
+    ASSERT_NE(game, nullptr);
+    TracingBoard& board = *game->board;
+    while (board.templateCounter < static_cast<int>(board.templateList.size())) {
+        TracingPen* pen = game->pointer();
+        ASSERT_TRUE(h.runUntil([&] { return pen->isDrawable && !pen->isLineDone && pen->path(); }, 20));
+        const engine::PathComponent* path = pen->path();
+        const float length = path->length();
+        engine::testing::press(h.world(), path->pointAtDistance(0));
+        for (float s = 0.1f; s < length + 0.2f && pen->path() == path; s += 0.1f)
+            engine::testing::moveTo(h.world(), path->pointAtDistance(std::min(s, length - 0.001f)));
+        engine::testing::release(h.world(), path->pointAtDistance(length - 0.001f));
+        h.advance(0.1);
+    }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount("1"), 1) << "the numeral said " << langName(lang);
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -1072,6 +1094,7 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::D33, sortTheShapes},
         {GAME_TYPE::D34, fitTheSizes},
         {GAME_TYPE::D30, pairTheShapes},
+        {GAME_TYPE::D23, traceTheNumeral},
     };
     return moves;
 }

@@ -2467,6 +2467,60 @@ def game_d30(b):
     return data_game("D30", params, per_language(b, "d30", records))
 
 
+def d23_stroke(name, anchors, closed=False):
+    """A stroke of a numeral: its path (corners [x, y] or anchors with handles), its ink, its guide dots."""
+    dot = {"name": "Dot", "components": [{"type": "sprite", "picture": "d23-dot", "size": [0.24, 0.24], "order": 3}]}
+    return {"name": name, "children": [{"name": "Dots"}],
+            "components": [{"type": "path", "anchors": anchors, "closed": closed},
+                           {"type": "line", "width": 0.38, "worldSpace": True, "order": 5,
+                            "color": [0.2, 0.45, 0.9, 1]},
+                           {"type": "D23DashlineGenarator", "spacing": 0.45, "dotTemplate": dot}]}
+
+
+def d23_numeral(name, words):
+    """A stroke template: words of strokes, traced in order."""
+    children, refs = [], []
+    for n, strokes in enumerate(words):
+        word = "Word %d" % (n + 1)
+        refs.append(word)
+        children.append({"name": word, "children": strokes,
+                         "components": [{"type": "D23WordScript",
+                                         "paths": ["%s/%s" % (word, s["name"]) for s in strokes]}]})
+    return {"name": name, "position": [0, -0.3], "children": children,
+            "components": [{"type": "D23TextScript", "words": refs}]}
+
+
+def anchor(at, before, after):
+    return {"at": at, "in": before, "out": after}
+
+
+D23_NUMERALS = {
+    "1": [[d23_stroke("Stroke 1", [[-0.9, 1.5], [0.2, 2.5], [0.2, -2.5]])]],
+    "0": [[d23_stroke("Stroke 1", [anchor([0, 2.5], [1.1, 2.5], [-1.1, 2.5]),
+                                   anchor([-1.6, 0], [-1.6, 1.4], [-1.6, -1.4]),
+                                   anchor([0, -2.5], [-1.1, -2.5], [1.1, -2.5]),
+                                   anchor([1.6, 0], [1.6, -1.4], [1.6, 1.4])], closed=True)]],
+    "4": [[d23_stroke("Stroke 1", [[0.5, 2.5], [-1.6, -0.9], [1.6, -0.9]]),
+           d23_stroke("Stroke 2", [[0.5, 1.2], [0.5, -2.5]])]],
+    "7": [[d23_stroke("Stroke 1", [[-1.5, 2.5], [1.5, 2.5], [-0.4, -2.5]])]],
+}
+
+
+@game("D23")
+def game_d23(b):
+    b.image("d23-bg", scene((215, 240, 255), (248, 252, 255), (185, 225, 150)), units=18)
+    b.image("d23-pen", emoji("\u270F\uFE0F"))
+    b.image("d23-hand", emoji("\U0001F446"))
+    b.image("d23-dot", disc((255, 170, 60)), units=0.24)
+    b.audio("d23-click", tone_wav([(880, 0.05)], 0.3))
+    params = {"background": "d23-bg", "pen": "d23-pen", "demoPen": "d23-hand", "click": "d23-click", "speed": 3.5}
+    records = [{"Number": "1", "templates": [d23_numeral("Numeral 1", D23_NUMERALS["1"])]},
+               {"Number": "0", "templates": [d23_numeral("Numeral 0", D23_NUMERALS["0"])]},
+               {"Number": "4", "templates": [d23_numeral("Numeral 4", D23_NUMERALS["4"]),
+                                             d23_numeral("Numeral 7", D23_NUMERALS["7"])]}]
+    return data_game("D23", params, per_language(b, "d23", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -2531,6 +2585,7 @@ def lesson_sets():
     games += [("D20", 1), ("D15", 1), ("D20", 2), ("D15", 2), ("D20", 3), ("D15", 3)]
     games += [("D33", 1), ("D33", 2), ("D33", 3), ("D34", 1), ("D34", 2), ("D34", 3), ("D30", 1), ("D30", 2),
               ("D30", 3)]
+    games += [("D23", 1), ("D23", 2), ("D23", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -2673,6 +2728,7 @@ def library_categories():
     games += [("D33", "Shape sorter", "Thả hình vào lỗ", False, "\U0001F53A"),
               ("D34", "Shape sizes", "Hình to hình nhỏ", False, "\U0001F4D0"),
               ("D30", "Shape pairs", "Tìm cặp hình", True, "\U0001F537")]
+    games += [("D23", "Numeral tracing", "Tập viết số", False, "\u270D\uFE0F")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},

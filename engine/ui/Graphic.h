@@ -92,10 +92,14 @@ public:
     // The window of the texture shown, in texture fractions; moving it scrolls the picture.
     Rect uvRect() const { return uv_; }
     void setUvRect(Rect r) { uv_ = r; }
+    // A live picture handed over in place of a named texture (a camera's latest frame); null for none.
+    const std::shared_ptr<const engine::Image>& image() const { return image_; }
+    void setImage(std::shared_ptr<const engine::Image> image) { image_ = std::move(image); }
 
 private:
     std::string texture_;
     Rect uv_{0, 0, 1, 1};
+    std::shared_ptr<const engine::Image> image_;
 };
 
 // A UTF-8 label; hit-testing off by default so labels never block the widget below them.
