@@ -51,6 +51,14 @@
 #include "games/math/d36/D36Template.h"
 #include "games/math/d39/D39Level.h"
 #include "games/math/d39/D39Template.h"
+#include "games/math/d40/D40Level.h"
+#include "games/math/d40/D40Template.h"
+#include "games/math/d45/D45Level.h"
+#include "games/math/d45/D45Template.h"
+#include "games/math/d46/D46Level.h"
+#include "games/math/d46/D46Template.h"
+#include "games/math/d5/D5Level.h"
+#include "games/math/d5/D5Template.h"
 // words
 // literacy
 
@@ -92,6 +100,11 @@ const std::vector<GameRow>& gameTable() {
         row<D25Level>(GAME_TYPE::D25, "games/math/d25", buildD25Template),
         row<D36Level>(GAME_TYPE::D36, "games/math/d36", buildD36Template),
         row<D39Level>(GAME_TYPE::D39, "games/math/d39", buildD39Template),
+        row<D5Level>(GAME_TYPE::D5, "games/math/d5", buildD5Template),
+        row<D11Level>(GAME_TYPE::D11, "games/math/d5", buildD11Template),
+        row<D40Level>(GAME_TYPE::D40, "games/math/d40", buildD40Template),
+        row<D45Level>(GAME_TYPE::D45, "games/math/d45", buildD45Template),
+        row<D46Level>(GAME_TYPE::D46, "games/math/d46", buildD46Template),
         // words
         // literacy
     };

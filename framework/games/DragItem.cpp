@@ -32,6 +32,7 @@ void DragItem::onPointerDown(const engine::PointerEvent& e) {
     dragging_ = false;
     pressPoint_ = e.world.xy();
     pressPlace_ = transform().position();
+    onPress(pressPoint_);
 }
 
 void DragItem::onPointerDrag(const engine::PointerEvent& e) {

@@ -77,6 +77,8 @@ public:
 protected:
     // Whether a press now is taken (a refused press neither drags nor taps).
     virtual bool acceptsPress() const { return true; }
+    // A press at a world point was taken (it may still become a drag or a tap).
+    virtual void onPress(engine::Vec2) {}
     // A press released without becoming a drag.
     virtual void onTap() {}
     // The drag has begun (the item's move tween was killed just before).
