@@ -1325,7 +1325,7 @@ def game_d40(b):
     fruits = []
     for name in ("apple", "orange", "grape", "banana"):
         fruits.append("d40-" + name)
-        b.image(fruits[-1], disc((255, 250, 235), picture=emoji(word(name)[3], 256, 0.3), rim=(230, 200, 150)))
+        b.image(fruits[-1], emoji(word(name)[3]))
     params = {"background": "d40-bg", "board": "d40-board", "fruits": fruits,
               "appearSounds": appear_sounds(b, "d40")}
     records = [{"Question": "2 + 3 = ?", "Answers": ["5", "4", "6"]},
@@ -1355,12 +1355,13 @@ def game_d45(b):
 @game("D46")
 def game_d46(b):
     b.image("d46-bg", scene((255, 235, 215), (255, 250, 240), (200, 190, 140)), units=18)
+    # The skeleton stand-in draws its frames from the content directory.
     frames = []
     for n, lift in enumerate((0.0, 0.04, 0.08, 0.04)):
         c = Canvas(256, 256)
         c.rounded(0.06, 0.1 - lift, 0.94, 0.9 - lift, 30, (255, 250, 235), outline=(210, 150, 80), width=10)
-        frames.append("d46-board-%d" % (n + 1))
-        b.image(frames[-1], c.done(), units=2.4)
+        write_file(os.path.join(APP, "d46", "board-%d.png" % (n + 1)), png(c.done()))
+        frames.append("app/d46/board-%d.png" % (n + 1))
     b.image("d46-sign", disc((255, 215, 120)))
     b.image("d46-answer", number_tile((140, 200, 250), (60, 130, 210)))
     params = {"background": "d46-bg", "boardFrames": frames, "signBoard": "d46-sign", "answerBoard": "d46-answer",

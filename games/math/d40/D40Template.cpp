@@ -19,11 +19,14 @@ constexpr engine::Vec2 kBoardSize{11.5f, 3.6f};
 constexpr float kQuestionScale = 1.8f;
 constexpr engine::Color kQuestionColour{0.2f, 0.2f, 0.35f, 1};
 constexpr int kButtons = 3;
-constexpr float kButtonY = -2.4f;
+constexpr float kButtonY = -2.3f;
 constexpr float kButtonStep = 4.2f;
-constexpr engine::Vec2 kButtonSize{2.8f, 2.8f};
-constexpr engine::Vec3 kLabelPlace{0, -0.1f, -0.1f};
-constexpr float kLabelFontSize = 12.0f;
+constexpr engine::Vec2 kButtonSize{2.8f, 3.2f};
+// The fruit above the button's centre, its number below.
+constexpr engine::Vec3 kFruitPlace{0, 0.45f, 0};
+constexpr engine::Vec2 kFruitSize{2.2f, 2.2f};
+constexpr engine::Vec3 kLabelPlace{0, -1.15f, -0.1f};
+constexpr float kLabelFontSize = 11.0f;
 constexpr engine::Color kClearBlack{0, 0, 0, 0};
 constexpr int kBoardOrder = -1;
 constexpr int kFruitOrder = 1;
@@ -64,7 +67,8 @@ std::shared_ptr<engine::GameObject> buildD40Template(const engine::Json& params,
         t->setColor(kClearBlack);
         t->setSortingOrder(kTextOrder);
         engine::GameObject* fruit = button->createChild("Fruit");
-        addSizedSprite(fruit, nullptr, kButtonSize, kFruitOrder);
+        fruit->transform().setLocalPosition(kFruitPlace);
+        addSizedSprite(fruit, nullptr, kFruitSize, kFruitOrder);
         controller->Answers.emplace_back(button);
         controller->HoaQua.emplace_back(fruit);
     }

@@ -18,9 +18,9 @@ constexpr engine::Vec2 kBoardSize{12.0f, 3.6f};
 constexpr float kQuestionScale = 1.6f;
 constexpr float kQuestionFontSize = 12.0f;
 constexpr engine::Color kQuestionColour{0.2f, 0.2f, 0.35f, 1};
-constexpr int kButtons = 4;
+constexpr int kButtons = 3;
 constexpr float kButtonY = -2.5f;
-constexpr float kButtonStep = 3.3f;
+constexpr float kButtonStep = 3.6f;
 constexpr engine::Vec2 kButtonSize{2.5f, 2.5f};
 constexpr engine::Vec2 kSignSize{1.4f, 1.4f};
 // Answer labels are drawn this much larger than their font size says.

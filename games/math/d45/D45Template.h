@@ -11,7 +11,7 @@
 namespace kibo {
 
 // D45's template: the controller on the root "D45"; the backdrop "BackGround"; the board "Board" and the
-// question label "Question"; four buttons "Answers/Answer1".."Answer4", each with a box collider (off until
+// question label "Question"; three buttons "Answers/Answer1".."Answer3", each with a box collider (off until
 // play begins), a sprite, a D45Click, the label "Label" (first child) and the sign picture "Sign" (second
 // child). Parameters: the pictures "background", "board", "button", "buttonTrue", "equal", "greater" and
 // "less", the clips "appearSounds" (a list), and the level sets "ViLevel" and "EngLevel".

@@ -82,7 +82,6 @@ TEST(D45, ASignAnswerShowsItsPictureAndIsJudgedByItsHiddenLabel) {
         EXPECT_FALSE(b->child(0)->activeSelf()) << answer << ": no label";
         EXPECT_EQ(run.sign(b)->sprite(), picture) << answer;
     }
-    EXPECT_FALSE(g->objAnswers[3]->activeSelf()) << "a button without an answer is not shown";
     run.h->advance(3 * 0.75);
     EXPECT_FLOAT_EQ(run.sign(run.button("<"))->color().a, 1.0f);
     run.h->tap(run.button("<"));
@@ -120,6 +119,9 @@ TEST(D45, FontSizesOfLongAnswersAndLongResults) {
         D45Run run(c.record);
         ASSERT_TRUE(run.h->start(1));
         const float authored = run.question()->fontSize();
+        for (size_t i = c.record.answers.size(); i < run.game()->objAnswers.size(); ++i)
+            EXPECT_FALSE(run.game()->objAnswers[i]->activeSelf())
+                << "a button without an answer is not shown";
         engine::TextRenderer* label = run.label(run.button(c.answer));
         if (c.answerSize > 0)
             EXPECT_FLOAT_EQ(label->fontSize(), c.answerSize);
@@ -183,7 +185,7 @@ TEST(D45, TheSpokenAnswerByLanguage) {
 
 TEST(D45, RecordsItCannotServeAreReadyOnceAndEndAtSetupGame) {
     for (const D45Record& r :
-         {D45Record{"1 ? 2", "1 < 2", {}}, D45Record{"1 + 1 = ?", "1 + 1 = 2", {"2", "3", "4", "5", "6"}}}) {
+         {D45Record{"1 ? 2", "1 < 2", {}}, D45Record{"1 + 1 = ?", "1 + 1 = 2", {"2", "3", "4", "5"}}}) {
         SCOPED_TRACE(r.answers.size());
         D45Run run(r);
         ASSERT_TRUE(run.h->start(1));

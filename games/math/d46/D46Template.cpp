@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Vec2 kBackdropSize{18, 10};
 constexpr int kBackdropOrder = -10;
 constexpr float kZoneY = 1.7f;
-constexpr float kZoneStep = 2.7f;
+constexpr float kZoneStep = 2.5f;
 constexpr engine::Vec2 kNumberBoardSize{2.4f, 2.4f};
 constexpr engine::Vec2 kSignBoardSize{1.6f, 1.6f};
 constexpr float kNumberFont = 12.0f;

@@ -14,8 +14,8 @@ namespace kibo {
 // each with its label "board"/"w" hidden at scale 0; three answer boards "Answers/Answer1".."Answer3", hidden
 // at scale 0, each with a sprite, a box collider, a D46Answer and its label "content"/"w"; the sparkle
 // "Particle" and the output "Appear". Parameters: the pictures "background", "signBoard", "answerBoard" and
-// "boardFrames" (a list, the frames of the number boards' animation), the clips "appearSounds" (a list), and
-// the level sets "ViLevel" and "EngLevel".
+// "boardFrames" (a list of pictures of the content directory, the frames of the number boards' animation),
+// the clips "appearSounds" (a list), and the level sets "ViLevel" and "EngLevel".
 std::shared_ptr<engine::GameObject> buildD46Template(const engine::Json& params, const AssetResolver& assets);
 
 } // namespace kibo
