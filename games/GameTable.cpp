@@ -115,10 +115,18 @@
 #include "games/math/d39/D39Template.h"
 #include "games/math/d4/D4GameLevel.h"
 #include "games/math/d4/D4Template.h"
+#include "games/math/d40/D40Level.h"
+#include "games/math/d40/D40Template.h"
 #include "games/math/d42/D42Level.h"
 #include "games/math/d42/D42Template.h"
 #include "games/math/d43/D43Level.h"
 #include "games/math/d43/D43Template.h"
+#include "games/math/d45/D45Level.h"
+#include "games/math/d45/D45Template.h"
+#include "games/math/d46/D46Level.h"
+#include "games/math/d46/D46Template.h"
+#include "games/math/d5/D5Level.h"
+#include "games/math/d5/D5Template.h"
 #include "games/math/d6/D6GameData.h"
 #include "games/math/d6/D6Template.h"
 #include "games/math/d8/D8Level.h"
@@ -207,6 +215,11 @@ const std::vector<GameRow>& gameTable() {
         row<D34Level>(GAME_TYPE::D34, "games/math/d34", buildD34Template),
         row<D30Level>(GAME_TYPE::D30, "games/math/d30", buildD30Template),
         row<D23Level>(GAME_TYPE::D23, "games/math/d23", buildD23Template),
+        row<D5Level>(GAME_TYPE::D5, "games/math/d5", buildD5Template),
+        row<D11Level>(GAME_TYPE::D11, "games/math/d5", buildD11Template),
+        row<D40Level>(GAME_TYPE::D40, "games/math/d40", buildD40Template),
+        row<D45Level>(GAME_TYPE::D45, "games/math/d45", buildD45Template),
+        row<D46Level>(GAME_TYPE::D46, "games/math/d46", buildD46Template),
         // words
         // literacy
     };

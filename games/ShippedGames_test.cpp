@@ -54,10 +54,15 @@
 #include "games/math/d36/D36GameController.h"
 #include "games/math/d39/D39Controller.h"
 #include "games/math/d4/D4GameController.h"
+#include "games/math/d40/D40Controller.h"
 #include "games/math/d42/D42GameController.h"
 #include "games/math/d42/D42Toa.h"
 #include "games/math/d43/D43GameController.h"
 #include "games/math/d43/D44GameController.h"
+#include "games/math/d45/D45Controller.h"
+#include "games/math/d46/D46Answer.h"
+#include "games/math/d46/D46GameController.h"
+#include "games/math/d5/NumberOrderController.h"
 #include "games/math/d6/D6Controller.h"
 #include "games/math/d8/D8Answer.h"
 #include "games/math/d8/D8GameController.h"
@@ -1015,6 +1020,69 @@ void traceTheNumeral(LessonHarness& h, Lang lang) {
     EXPECT_EQ(h.soundCount("1"), 1) << "the numeral said " << langName(lang);
 }
 
+// Tap the items in the order of the level's list once they have grown; each placed one says its number.
+void placeInOrder(LessonHarness& h, Lang lang) {
+    auto* game = h.currentGame()->getComponent<NumberOrderController>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kAppearSeconds);
+    const std::string first = game->str.front();
+    for (int moves = 0; !game->str.empty() && moves < 10; ++moves) {
+        for (auto& item : game->Answers)
+            if (item->name() == game->str.front() && item->getComponent<engine::Collider>()->isEnabled()) {
+                engine::testing::tap(h.world(), item.get());
+                break;
+            }
+        h.advance(1.1);
+    }
+    EXPECT_TRUE(game->str.empty()) << "every item placed";
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_GE(h.soundCount(first), 1) << "the first number said " << langName(lang);
+}
+
+// Tap the fruit whose number fills the blank once the labels have faded in.
+void fillTheBlankWithTheFruit(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D40Controller>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(
+        h.runUntil([&] { return game->Answers.back()->getComponent<engine::Collider>()->isEnabled(); }, 20));
+    for (auto& b : game->Answers)
+        if (b->name() == game->AnswerTrue) {
+            engine::testing::tap(h.world(), b.get());
+            break;
+        }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(game->AnswerTrue), 1) << "the answer said";
+}
+
+// Tap the button holding the right answer (a sign's hidden label included).
+void fillTheBlank(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D45Controller>();
+    ASSERT_NE(game, nullptr);
+    h.advance(kAppearSeconds);
+    for (auto& b : game->objAnswers)
+        if (b->activeSelf() &&
+            b->child(0)->getComponent<engine::TextRenderer>()->text() == game->trueAnswer) {
+            engine::testing::tap(h.world(), b.get());
+            break;
+        }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+    EXPECT_EQ(h.soundCount(game->trueAnswer), 1) << "the answer said";
+}
+
+// Tap the answer board once the boards have come in.
+void tapTheAnswerBoard(LessonHarness& h, Lang) {
+    auto* game = h.currentGame()->getComponent<D46GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return game->answerIsAble.isOpen(); }, 20));
+    h.advance(0.6);
+    for (auto& b : game->answers)
+        if (b->getComponent<D46Answer>()->isAnswer) {
+            engine::testing::tap(h.world(), b.get());
+            break;
+        }
+    ASSERT_TRUE(h.runUntilDone(0, 10));
+}
+
 using WinningMove = std::function<void(LessonHarness&, Lang)>;
 
 // One winning move per game with a shipped bundle; what it checks besides the win it checks itself.
@@ -1095,6 +1163,11 @@ const std::map<GAME_TYPE, WinningMove>& winningMoves() {
         {GAME_TYPE::D34, fitTheSizes},
         {GAME_TYPE::D30, pairTheShapes},
         {GAME_TYPE::D23, traceTheNumeral},
+        {GAME_TYPE::D5, placeInOrder},
+        {GAME_TYPE::D11, placeInOrder},
+        {GAME_TYPE::D40, fillTheBlankWithTheFruit},
+        {GAME_TYPE::D45, fillTheBlank},
+        {GAME_TYPE::D46, tapTheAnswerBoard},
     };
     return moves;
 }

@@ -568,6 +568,27 @@ def number_word_bundles():
     return blocks
 
 
+# The comparison signs as library words: keys "<sign>_vl" and "<sign>_eng", one bundle per language.
+SIGN_WORDS = (("<", "less", "bé hơn", "less than"), ("=", "equal", "bằng", "equals"),
+              (">", "greater", "lớn hơn", "greater than"))
+
+
+def sign_word_bundles():
+    blocks = []
+    for name, (suffix, voice, field) in (("lib-signs-vi", NUMBER_BLOCKS["lib-numbers-vi"]),
+                                         ("lib-signs-eng", NUMBER_BLOCKS["lib-numbers-eng"])):
+        b = Bundle(name)
+        items = []
+        for sign, clip, vi, eng in SIGN_WORDS:
+            b.audio("sign-" + clip, spoken_wav(vi if voice == "vi" else eng, voice))
+            items.append({"keyName": sign + suffix, "VIName": vi, "EngName": eng, "IndoName": eng,
+                          field: "sign-" + clip, "image": "", "listSoundByOrder": [], "templateObjects": []})
+        b.json("DataLibrary", {"items": items})
+        b.close()
+        blocks.append({"name": name, "bundleName": name, "items": [i["keyName"] for i in items]})
+    return blocks
+
+
 def videos(bundle, code, lang):
     base = "https://video.example/%s-%s-" % (code.lower(), lang)
     links = {}
@@ -2521,6 +2542,99 @@ def game_d23(b):
     return data_game("D23", params, per_language(b, "d23", records))
 
 
+@game("D5")
+def game_d5(b):
+    b.image("d5-bg", scene((255, 228, 196), (255, 246, 232), (190, 160, 110)), units=18)
+    b.image("d5-slot", number_tile((255, 250, 235), (210, 170, 110)))
+    b.image("d5-tile", number_tile((255, 214, 102), (230, 160, 40)))
+    wood, dark, gold = (175, 110, 50), (115, 70, 30), (245, 200, 60)
+    body = Canvas(256, 176)
+    body.rounded(0.02, 0.0, 0.98, 0.98, 18, dark)
+    body.rounded(0.06, 0.04, 0.94, 0.92, 14, wood)
+    body.rounded(0.44, 0.0, 0.56, 0.98, 4, gold)
+    b.image("d5-chest", body.done())
+    lid = Canvas(256, 90)
+    lid.rounded(0.02, 0.05, 0.98, 0.98, 16, dark)
+    lid.rounded(0.06, 0.15, 0.94, 0.88, 12, wood)
+    lid.rounded(0.44, 0.05, 0.56, 0.98, 4, gold)
+    b.image("d5-lid", lid.done())
+    b.audio("d5-open", tone_wav([(330, 0.08), (440, 0.08), (660, 0.2)], 0.35))
+    params = {"background": "d5-bg", "slot": "d5-slot", "tile": "d5-tile", "chest": "d5-chest", "lid": "d5-lid",
+              "count": 5, "appearSounds": appear_sounds(b, "d5"), "moruong": "d5-open"}
+    records = [{"Question": q} for q in ("1 2 3 4 5", "2 4 4 6 8", "5 6 7 8 9")]
+    return data_game("D5", params, per_language(b, "d5", records))
+
+
+@game("D11")
+def game_d11(b):
+    b.image("d11-bg", scene((205, 235, 255), (240, 250, 255), (150, 205, 130)), units=18)
+    b.image("d11-target", card((255, 255, 255, 90), (120, 150, 200)))
+    faces = []
+    for n, (fill, edge) in enumerate((((255, 205, 120), (225, 140, 40)), ((170, 225, 160), (80, 170, 90)),
+                                      ((170, 205, 250), (70, 130, 210)), ((250, 180, 205), (210, 90, 140)),
+                                      ((220, 190, 250), (140, 90, 210)), ((250, 240, 150), (200, 170, 40)))):
+        faces.append("d11-face-%d" % (n + 1))
+        b.image(faces[-1], card(fill, edge))
+    params = {"background": "d11-bg", "target": "d11-target", "faces": faces,
+              "appearSounds": appear_sounds(b, "d11")}
+    records = [{"Numbers": n} for n in ([1, 2, 3, 4, 5], [2, 4, 6, 8, 10], [11, 12, 13, 14, 15])]
+    return data_game("D11", params, per_language(b, "d11", records))
+
+
+@game("D40")
+def game_d40(b):
+    b.image("d40-bg", scene((210, 240, 210), (245, 255, 240), (150, 200, 110)), units=18)
+    b.image("d40-board", panel(460, 150))
+    fruits = []
+    for name in ("apple", "orange", "grape", "banana"):
+        fruits.append("d40-" + name)
+        b.image(fruits[-1], emoji(word(name)[3]))
+    params = {"background": "d40-bg", "board": "d40-board", "fruits": fruits,
+              "appearSounds": appear_sounds(b, "d40")}
+    records = [{"Question": "2 + 3 = ?", "Answers": ["5", "4", "6"]},
+               {"Question": "7 - 4 = ?", "Answers": ["3", "2", "5"]},
+               {"Question": "10 + 5 = ?", "Answers": ["15", "14", "16"]}]
+    return data_game("D40", params, per_language(b, "d40", records))
+
+
+@game("D45")
+def game_d45(b):
+    b.image("d45-bg", scene((220, 220, 255), (245, 245, 255), (160, 200, 140)), units=18)
+    b.image("d45-board", panel(460, 150))
+    b.image("d45-button", number_tile((120, 150, 230), (70, 100, 190)))
+    b.image("d45-button-true", number_tile((90, 190, 110), (50, 140, 70)))
+    for name, sign in (("less", "<"), ("equal", "="), ("greater", ">")):
+        b.image("d45-" + name, text_picture(sign, (255, 255, 255)))
+    params = {"background": "d45-bg", "board": "d45-board", "button": "d45-button", "buttonTrue": "d45-button-true",
+              "equal": "d45-equal", "greater": "d45-greater", "less": "d45-less",
+              "appearSounds": appear_sounds(b, "d45")}
+    records = [{"Question": "3 + 4 = ?", "Result": "3 + 4 = 7", "Answers": ["7", "6", "8"]},
+               {"Question": "5 ? 3", "Result": "5 > 3", "Answers": [">", "<", "="]},
+               {"Question": "12 - 2 = ?", "Result": "12 - 2 = 10", "Answers": ["10", "12", "14"],
+                "isNotSound": True}]
+    return data_game("D45", params, per_language(b, "d45", records))
+
+
+@game("D46")
+def game_d46(b):
+    b.image("d46-bg", scene((255, 235, 215), (255, 250, 240), (200, 190, 140)), units=18)
+    # The skeleton stand-in draws its frames from the content directory.
+    frames = []
+    for n, lift in enumerate((0.0, 0.04, 0.08, 0.04)):
+        c = Canvas(256, 256)
+        c.rounded(0.06, 0.1 - lift, 0.94, 0.9 - lift, 30, (255, 250, 235), outline=(210, 150, 80), width=10)
+        write_file(os.path.join(APP, "d46", "board-%d.png" % (n + 1)), png(c.done()))
+        frames.append("app/d46/board-%d.png" % (n + 1))
+    b.image("d46-sign", disc((255, 215, 120)))
+    b.image("d46-answer", number_tile((140, 200, 250), (60, 130, 210)))
+    params = {"background": "d46-bg", "boardFrames": frames, "signBoard": "d46-sign", "answerBoard": "d46-answer",
+              "appearSounds": appear_sounds(b, "d46")}
+    records = [{"nums": ["2", "3"], "daus": ["+"], "answers": ["5", "4", "6"]},
+               {"nums": ["1", "2", "3"], "daus": ["+", "+"], "answers": ["6", "5", "7"]},
+               {"nums": ["9", "4"], "daus": ["-"], "answers": ["5", "3", "6"]}]
+    return data_game("D46", params, per_language(b, "d46", records))
+
+
 def game_bundles(only=None):
     for code, fn in GAMES.items():
         if only and code not in only:
@@ -2586,6 +2700,8 @@ def lesson_sets():
     games += [("D33", 1), ("D33", 2), ("D33", 3), ("D34", 1), ("D34", 2), ("D34", 3), ("D30", 1), ("D30", 2),
               ("D30", 3)]
     games += [("D23", 1), ("D23", 2), ("D23", 3)]
+    games += [("D5", 1), ("D11", 1), ("D40", 1), ("D45", 1), ("D46", 1), ("D5", 2), ("D11", 2), ("D40", 2),
+              ("D45", 2), ("D46", 2), ("D5", 3), ("D11", 3), ("D40", 3), ("D45", 3), ("D46", 3)]
     # Lessons per age: enough at age 5 to fill eight map segments.
     counts = {3: 6, 4: 7, 5: 24, 6: 12}
     for age in (3, 4, 5, 6):
@@ -2729,6 +2845,11 @@ def library_categories():
               ("D34", "Shape sizes", "Hình to hình nhỏ", False, "\U0001F4D0"),
               ("D30", "Shape pairs", "Tìm cặp hình", True, "\U0001F537")]
     games += [("D23", "Numeral tracing", "Tập viết số", False, "\u270D\uFE0F")]
+    games += [("D5", "Treasure order", "Xếp số mở rương", False, "\U0001F4B0"),
+              ("D11", "Number cards in order", "Xếp thẻ số", False, "\U0001F0CF"),
+              ("D40", "Fruit answers", "Điền số với quả", False, "\U0001F34E"),
+              ("D45", "Fill the blank", "Điền vào chỗ trống", False, "\u2753"),
+              ("D46", "Number boards", "Bảng số", False, "\u2795")]
     terms = {"Games": {"English": "Games", "Vietnamese": "Trò chơi"},
              "Lessons": {"English": "Lessons", "Vietnamese": "Bài học"},
              "Debug games": {"English": "Debug games", "Vietnamese": "Trò chơi thử"},
@@ -2847,7 +2968,7 @@ def idle_clips():
 def make(out):
     global OUT, BUNDLES, APP
     OUT, BUNDLES, APP = out, os.path.join(out, "uploads", "kibo-test", "Android"), os.path.join(out, "app")
-    blocks = library_bundles() + number_word_bundles()
+    blocks = library_bundles() + number_word_bundles() + sign_word_bundles()
     game_bundles()
     app_files(blocks)
     lesson_sets()

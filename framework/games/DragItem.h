@@ -68,6 +68,8 @@ public:
     engine::Tween goBack(float seconds);
     // The place goBack() returns to.
     engine::Vec3 homePlace() const { return home.value_or(pressPlace_); }
+    // The world point of the press taken last.
+    engine::Vec2 pressPoint() const { return pressPoint_; }
 
     void onPointerDown(const engine::PointerEvent& e) final;
     void onPointerDrag(const engine::PointerEvent& e) final;
@@ -77,7 +79,7 @@ public:
 protected:
     // Whether a press now is taken (a refused press neither drags nor taps).
     virtual bool acceptsPress() const { return true; }
-    // A press taken (before any drag or tap).
+    // A press taken (before any drag or tap; it may still become either).
     virtual void onPress() {}
     // A press released without becoming a drag.
     virtual void onTap() {}
