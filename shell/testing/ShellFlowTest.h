@@ -120,21 +120,37 @@ protected:
 
     // Step frames until `done` holds, letting real time pass while requests are in flight. A hang fails at
     // once, after `worldSeconds` of world time or 15 s of real time, naming `what`, the screen shown and the
-    // requests pending.
-    bool runUntil(const std::function<bool()>& done, const std::string& what, double worldSeconds = 30) {
+    // requests pending (kept in `lastHang`; a failure only when `report`).
+    bool runUntil(const std::function<bool()>& done, const std::string& what, double worldSeconds = 30,
+                  bool report = true) {
         const double end = world().time() + worldSeconds;
         const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (!done()) {
             if (world().time() >= end || std::chrono::steady_clock::now() > realEnd) {
-                ADD_FAILURE() << "waiting for " << what << ": still on " << screen() << " after "
-                              << worldSeconds << " s, " << device->http.pendingCount()
-                              << " requests pending; last paths: " << lastPaths() << "\nlast log lines:\n"
-                              << lastLogLines();
+                lastHang =
+                    "waiting for " + what + ": still on " + screen() + " after " +
+                    std::to_string(worldSeconds) + " s, " + std::to_string(device->http.pendingCount()) +
+                    " requests pending; last paths: " + lastPaths() + "\nlast log lines:\n" + lastLogLines();
+                if (report) ADD_FAILURE() << lastHang;
                 return false;
             }
             step();
         }
         return true;
+    }
+    // Answer requests whose path starts with `prefix` from the server's front: a refusal (refusalAnswer(), or
+    // refusalWithCode), a failure (serverError()), or never (a slow server: LoopbackResponse::Action::Never).
+    void script(std::string prefix, engine::testing::LoopbackResponse response) {
+        front->answerWith(std::move(prefix), std::move(response));
+    }
+    static engine::testing::LoopbackResponse refusalWithCode(const std::string& code) {
+        return engine::testing::LoopbackResponse::json(R"({"status":"0","error":{"code":")" + code +
+                                                       R"("},"data":null})");
+    }
+    static engine::testing::LoopbackResponse never() {
+        engine::testing::LoopbackResponse r;
+        r.action = engine::testing::LoopbackResponse::Action::Never;
+        return r;
     }
     // Step for `seconds` of world time.
     void advance(double seconds) {
@@ -239,8 +255,10 @@ protected:
     // Where the program finds its servers (the front's address, kept when the front is stopped).
     std::string serverUrl = front->baseUrl();
     uint64_t seed = 4242;
-    // The screens shown, in order (each change once).
+    // The screens shown, in order (each change seen between frames once).
     std::vector<std::string> journal;
+    // What the last hang of runUntil said.
+    std::string lastHang;
     ShellConfig config;
     std::unique_ptr<Device> device;
 

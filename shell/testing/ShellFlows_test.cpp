@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,6 +86,18 @@ protected:
                              "the map after the reward", 20));
     }
 };
+
+TEST_F(ShellFlows, AHangFailsWithinItsBoundNamingTheScreenAndTheRequestsPending) {
+    // The configuration request never answers and nothing is stored: the splash waits.
+    script("/api/list_configs_and_campaigns", never());
+    start();
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(runUntil([&] { return showing<homeScript>(); }, "home", 5, false));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(16));
+    EXPECT_NE(lastHang.find("waiting for home: still on (splash)"), std::string::npos) << lastHang;
+    EXPECT_NE(lastHang.find("1 requests pending"), std::string::npos) << lastHang;
+    EXPECT_NE(lastHang.find("/api/list_configs_and_campaigns"), std::string::npos) << lastHang;
+}
 
 TEST_F(ShellFlows, FirstRunToTheAlbum) {
     server.setConfig(server.firstRunConfig());
