@@ -22,6 +22,7 @@ constexpr const char* kUpdate = "update-info";
 constexpr const char* kStickerPath = "/stickers/";
 constexpr const char* kAvatarPath = "/avatars/";
 constexpr const char* kConfigPath = "/api/list_configs_and_campaigns";
+constexpr const char* kIconPath = "/icons/";
 
 LoopbackResponse ok(Json data = nullptr, Json extra = Json::object()) {
     Json body = Json::object();
@@ -75,6 +76,15 @@ const std::vector<uint8_t>& stickerPicture() {
 const std::vector<uint8_t>& avatarPicture() {
     static const std::vector<uint8_t> png = [] {
         engine::Image image{3, 3, std::vector<uint8_t>(36, 0x80)};
+        return engine::encodePng(image);
+    }();
+    return png;
+}
+
+// The campaign icons served: 4 by 4 pixels.
+const std::vector<uint8_t>& iconPicture() {
+    static const std::vector<uint8_t> png = [] {
+        engine::Image image{4, 4, std::vector<uint8_t>(64, 0xA0)};
         return engine::encodePng(image);
     }();
     return png;
@@ -148,6 +158,22 @@ void StatefulAccountServer::awardMedal(const std::string& profileId, const std::
     if (it != profiles_.end() &&
         std::find(it->second.medals.begin(), it->second.medals.end(), lesson) == it->second.medals.end())
         it->second.medals.push_back(lesson);
+}
+
+engine::Json StatefulAccountServer::firstRunConfig() const {
+    const std::string icons = baseUrl() + kIconPath;
+    const auto campaign = [&](const char* title, const char* url, const char* icon) {
+        return Json{
+            {"url", url},
+            {"ad_creatives",
+             Json::array({{{"ad_creative_info", {{"title", title}, {"icon_image", icons + icon}}}}})}};
+    };
+    return {{"config",
+             {{"force_update_appversion", ""},
+              {"first_open_app_popup", "1"},
+              {"phone_verify", "09,03,07,08,05"}}},
+            {"campaigns", Json::array({campaign("Paint", "https://promo.kibo.example/paint", "paint.png"),
+                                       campaign("Count", "https://promo.kibo.example/count", "count.png")})}};
 }
 
 void StatefulAccountServer::setConfig(engine::Json config) {
@@ -252,6 +278,10 @@ LoopbackResponse StatefulAccountServer::route(const LoopbackRequest& request, co
         if (path == kConfigPath) return LoopbackResponse::json(engine::toCompactText(config_));
         if (path.rfind(kStickerPath, 0) == 0) {
             const auto& png = stickerPicture();
+            return LoopbackResponse::text(200, std::string(png.begin(), png.end()), "image/png");
+        }
+        if (path.rfind(kIconPath, 0) == 0 && path.size() > std::string(kIconPath).size()) {
+            const auto& png = iconPicture();
             return LoopbackResponse::text(200, std::string(png.begin(), png.end()), "image/png");
         }
         if (path.rfind(kAvatarPath, 0) == 0 && uploads_.count(path.substr(std::string(kAvatarPath).size()))) {

@@ -53,12 +53,15 @@ public:
     std::string addProfile(const std::string& accountId, const std::string& fullname, int birthYear,
                            const std::string& avatar = "avatar_1", const std::string& learnLang = "Lang-Vi");
     // Set an account's picture name; the picture is served under "/avatars/<name>" when `served` (uploaded
-    // pictures always are).
+    // pictures always are). Campaign icons are served under "/icons/<name>" for any name.
     void setAccountAvatar(const std::string& accountId, const std::string& name, bool served = true);
     // Give a profile a lesson's medal.
     void awardMedal(const std::string& profileId, const std::string& lesson);
     // Replace the configuration reply (default: no forced update, no first-run popup, no campaigns).
     void setConfig(engine::Json config);
+    // The configuration of a first run as a parent meets it: the first-open popup on, the phone prefixes a
+    // sign-up accepts, and two campaigns whose icons this server serves.
+    engine::Json firstRunConfig() const;
     // Make every outstanding one-time code expired.
     void expireCodes();
 
