@@ -32,6 +32,7 @@ void Component::setEnabled(bool enabled) {
     try {
         if (enabled && !live_) {
             live_ = true;
+            w->startsPending_ = true;
             onEnable();
         } else if (!enabled && live_) {
             live_ = false;

@@ -67,6 +67,7 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::invalidate() {
     axesValid_ = false;
+    ++mapStamp_;
     for (auto& c : owner_->children_)
         c->transform_.moved();
 }

@@ -5,6 +5,7 @@
 // failing.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -84,6 +85,9 @@ public:
     };
     // The world map, kept until this transform or one above it is written or re-parented.
     const Axes& worldAxes() const;
+    // Raised whenever a world map read from here may have changed: a cache computed from worldAxes() holds
+    // while this stays the same.
+    uint64_t mapStamp() const { return mapStamp_; }
 
     // From now on, writes that change this transform raise the layout epoch (the UI's layout pass reads it).
     void watchForLayout() { layoutWatched_ = true; }
@@ -106,6 +110,7 @@ private:
     Vec3 scale_{1, 1, 1};
     mutable Axes axes_{};
     mutable bool axesValid_ = false;
+    uint64_t mapStamp_ = 0;
     bool layoutWatched_ = false;
 };
 

@@ -99,13 +99,21 @@ void World::step(double dt) {
 }
 
 void World::runStartsAndUpdates() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->registered_ || !c->live_ || c->started_ || !c->awoken_ || c->awakeFrame_ >= frame_)
-            continue;
-        if (c->gameObject_->dying_) continue;
-        c->started_ = true;
-        guarded("start", *c, [&] { c->start(); });
+    if (startsPending_) {
+        // Hooks below may raise it again; what is left for a later frame keeps it raised.
+        startsPending_ = false;
+        bool later = false;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c || !c->registered_ || !c->live_ || c->started_) continue;
+            if (!c->awoken_ || c->awakeFrame_ >= frame_ || c->gameObject_->dying_) {
+                later = true;
+                continue;
+            }
+            c->started_ = true;
+            guarded("start", *c, [&] { c->start(); });
+        }
+        startsPending_ = startsPending_ || later;
     }
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
@@ -265,6 +273,7 @@ void World::adopt(GameObject& root) {
 void World::registerComponent(Component& c) {
     if (c.registered_) return;
     c.registered_ = true;
+    startsPending_ = true;
     components_.push_back(&c);
     for (Registry* r : registryList_)
         if (r->matches(c)) r->members.push_back(&c);
@@ -344,11 +353,13 @@ void World::awakeComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.awakeFrame_ = frame_;
+        startsPending_ = true;
         guarded("awake", c, [&] { c.awake(); });
     }
     if (c.isAlive() && c.enabled_ && !c.live_ && c.gameObject_->activeInHierarchy_ &&
         !c.gameObject_->dying_) {
         c.live_ = true;
+        startsPending_ = true;
         guarded("onEnable", c, [&] { c.onEnable(); });
     }
 }

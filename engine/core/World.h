@@ -273,6 +273,9 @@ private:
     std::string pendingLoadName_;
     uint64_t pendingLoadFrame_ = 0;
     std::vector<Component*> components_;
+    // Set when a component may be due to start (registered, awoken or turned live); the start pass runs only
+    // then.
+    bool startsPending_ = true;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     // Lists holding unlisted entries, pruned before the graveyard is read.
     std::vector<GameObject*> pendingParents_;

@@ -32,30 +32,36 @@ std::vector<Vec2> cornerList(Rect r) {
     return {c.begin(), c.end()};
 }
 
-// Scratch for the one-off queries below (no hooks run while it is in use).
-WorldShape& scratch(int i) {
-    static thread_local WorldShape shapes[2];
-    return shapes[i];
-}
-
 } // namespace
 
 // Collider
 
+const WorldShape* Collider::keptShape() const {
+    if (!gameObject()) return nullptr;
+    // A map read by worldShape() leaves the transform's cache valid, so any later change raises the stamp.
+    const uint64_t stamp = transform().mapStamp();
+    if (!keptValid_ || keptStamp_ != stamp) {
+        keptHasArea_ = worldShape(kept_);
+        keptStamp_ = stamp;
+        keptValid_ = true;
+    }
+    return keptHasArea_ ? &kept_ : nullptr;
+}
+
 bool Collider::containsPoint(Vec2 worldPoint) const {
-    WorldShape& s = scratch(0);
-    return worldShape(s) && s.contains(worldPoint);
+    const WorldShape* s = keptShape();
+    return s && s->contains(worldPoint);
 }
 
 bool Collider::overlaps(const Collider& other) const {
-    WorldShape& a = scratch(0);
-    WorldShape& b = scratch(1);
-    return worldShape(a) && other.worldShape(b) && WorldShape::overlap(a, b);
+    const WorldShape* a = keptShape();
+    const WorldShape* b = a ? other.keptShape() : nullptr;
+    return b && WorldShape::overlap(*a, *b);
 }
 
 Rect Collider::worldBounds() const {
-    WorldShape& s = scratch(0);
-    return worldShape(s) ? s.bounds : Rect{};
+    const WorldShape* s = keptShape();
+    return s ? s->bounds : Rect{};
 }
 
 bool Collider::isActive() const {
@@ -112,11 +118,13 @@ void PolygonCollider::fitToOutline(const std::vector<Vec2>& outline, Rect fallba
     else
         points_ = cornerList(fallback);
     setOffset({});
+    shapeChanged();
 }
 
 void PolygonCollider::fitToRect(Rect rect) {
     points_ = cornerList(rect);
     setOffset({});
+    shapeChanged();
 }
 
 bool PolygonCollider::worldShape(WorldShape& out) const {

@@ -30,10 +30,16 @@ public:
     void setTrigger(bool trigger) { trigger_ = trigger; }
     // Shift of the shape in the object's local space.
     Vec2 offset() const { return offset_; }
-    void setOffset(Vec2 offset) { offset_ = offset; }
+    void setOffset(Vec2 offset) {
+        offset_ = offset;
+        shapeChanged();
+    }
 
     // The shape in world-plane coordinates; false when it has no area.
     virtual bool worldShape(WorldShape& out) const = 0;
+    // The same shape, kept while neither the object's world map nor the collider's settings change;
+    // nullptr when it has no area. Valid until the next change of either.
+    const WorldShape* keptShape() const;
     // Whether the world point lies on the shape (the enabled state is not consulted).
     bool containsPoint(Vec2 worldPoint) const;
     // Whether this collider and another overlap or touch now (enabled states not consulted).
@@ -55,6 +61,15 @@ private:
     bool trigger_ = false;
     Vec2 offset_{};
     uint64_t physicsId_ = 0; // registration order, 0 until registered
+    // keptShape(): the shape, whether it has area, and the transform's map stamp it was made from.
+    mutable WorldShape kept_;
+    mutable uint64_t keptStamp_ = 0;
+    mutable bool keptValid_ = false;
+    mutable bool keptHasArea_ = false;
+
+protected:
+    // A setting the shape reads changed: keptShape() rebuilds it.
+    void shapeChanged() { keptValid_ = false; }
 };
 
 // An axis-aligned box in local space (before rotation and scale), centred on the offset.
@@ -64,11 +79,14 @@ public:
     explicit BoxCollider(Vec2 size) : size_(size) {}
     // Full width and height in local units.
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size) { size_ = size; }
+    void setSize(Vec2 size) {
+        size_ = size;
+        shapeChanged();
+    }
     // Multiply the size (both axes).
-    void multiplySize(float factor) { size_ = size_ * factor; }
+    void multiplySize(float factor) { setSize(size_ * factor); }
     // Multiply the size per axis.
-    void multiplySize(Vec2 factors) { size_ = {size_.x * factors.x, size_.y * factors.y}; }
+    void multiplySize(Vec2 factors) { setSize({size_.x * factors.x, size_.y * factors.y}); }
     bool worldShape(WorldShape& out) const override;
 
 private:
@@ -82,7 +100,10 @@ public:
     explicit CircleCollider(float radius) : radius_(radius) {}
     // Radius in local units.
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        shapeChanged();
+    }
     bool worldShape(WorldShape& out) const override;
 
 private:
@@ -96,7 +117,10 @@ public:
     explicit PolygonCollider(std::vector<Vec2> points) : points_(std::move(points)) {}
     // Outline in local units, before the offset.
     const std::vector<Vec2>& points() const { return points_; }
-    void setPoints(std::vector<Vec2> points) { points_ = std::move(points); }
+    void setPoints(std::vector<Vec2> points) {
+        points_ = std::move(points);
+        shapeChanged();
+    }
     // Fit to a picture: its outline when it has at least 3 points, else its rectangle; the offset is reset.
     void fitToOutline(const std::vector<Vec2>& outline, Rect fallback);
     // Fit to a rectangle in local units; the offset is reset.
@@ -115,10 +139,16 @@ public:
     explicit EdgeCollider(std::vector<Vec2> points) : points_(std::move(points)) {}
     // Chain points in local units, before the offset.
     const std::vector<Vec2>& points() const { return points_; }
-    void setPoints(std::vector<Vec2> points) { points_ = std::move(points); }
+    void setPoints(std::vector<Vec2> points) {
+        points_ = std::move(points);
+        shapeChanged();
+    }
     // Half-width of the chain in world units.
     float tolerance() const { return tolerance_; }
-    void setTolerance(float tolerance) { tolerance_ = tolerance; }
+    void setTolerance(float tolerance) {
+        tolerance_ = tolerance;
+        shapeChanged();
+    }
     bool worldShape(WorldShape& out) const override;
 
 private:

@@ -277,3 +277,105 @@ TEST(BroadPhase, FindsTheSamePairsAsTestingEveryPair) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// Colliders keep their shapes and the physics keeps its live list between frames: every change of what a
+// shape or a pair depends on, made after settled frames, must reach the next step and the queries.
+TEST(KeptShapes, ChangesAfterSettledFramesReachContactsAndQueries) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& holder, GameObject& wall, GameObject& mover)> change;
+    };
+    const std::vector<Case> cases = {
+        {"box size",
+         [](GameObject&, GameObject& w, GameObject&) {
+             w.getComponent<BoxCollider>()->setSize({10, 1});
+         }},
+        {"box scaled size",
+         [](GameObject&, GameObject& w, GameObject&) {
+             w.getComponent<BoxCollider>()->multiplySize({10, 1});
+         }},
+        {"offset",
+         [](GameObject&, GameObject& w, GameObject&) {
+             w.getComponent<BoxCollider>()->setOffset({4.5f, 0});
+         }},
+        {"circle radius",
+         [](GameObject&, GameObject& w, GameObject&) { w.getComponent<CircleCollider>()->setRadius(4.8f); }},
+        {"polygon points",
+         [](GameObject&, GameObject& w, GameObject&) {
+             w.getComponent<PolygonCollider>()->setPoints({{0, 0}, {5, 0}, {5, 1}});
+         }},
+        {"polygon fit",
+         [](GameObject&, GameObject& w, GameObject&) {
+             w.getComponent<PolygonCollider>()->fitToRect({0, -0.5f, 5, 1});
+         }},
+        {"edge tolerance",
+         [](GameObject&, GameObject& w, GameObject&) { w.getComponent<EdgeCollider>()->setTolerance(4.2f); }},
+        {"holder moved",
+         [](GameObject& h, GameObject&, GameObject&) {
+             h.transform().setLocalPosition({4.5f, 0, 0});
+         }},
+        {"holder scaled",
+         [](GameObject& h, GameObject&, GameObject&) {
+             h.transform().setLocalScale({10, 1, 1});
+         }},
+        {"re-parented", [](GameObject&, GameObject& w, GameObject& m) { w.setParent(m.parent(), false); }},
+        {"collider enabled",
+         [](GameObject&, GameObject& w, GameObject&) { w.getComponent<Collider>()->setEnabled(true); }},
+        {"wall activated", [](GameObject&, GameObject& w, GameObject&) { w.setActive(true); }},
+        {"body enabled",
+         [](GameObject&, GameObject&, GameObject& m) { m.getComponent<Body>()->setEnabled(true); }},
+        {"body added to the holder", [](GameObject& h, GameObject&, GameObject&) { h.addComponent<Body>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        auto& physics = world.system<PhysicsSystem>();
+        // The mover sits at x 5 under a moved parent; the wall sits at the origin under the holder.
+        GameObject* base = world.createObject("base");
+        base->transform().setPosition({5, 0, 0});
+        GameObject* mover = world.createObject("mover", base);
+        Collider* moverBox = addBoxCollider(*mover);
+        mover->addComponent<Body>();
+        GameObject* holder = world.createObject("holder");
+        GameObject* wall = world.createObject("wall", holder);
+        const std::string name = c.name;
+        Collider* wallShape = nullptr;
+        if (name == "circle radius")
+            wallShape = wall->addComponent<CircleCollider>(0.25f);
+        else if (name.starts_with("polygon"))
+            wallShape = wall->addComponent<PolygonCollider>();
+        else if (name == "edge tolerance")
+            wallShape = wall->addComponent<EdgeCollider>();
+        else
+            wallShape = addBoxCollider(*wall);
+        // These start overlapping with one side not counted.
+        if (name == "collider enabled") wallShape->setEnabled(false);
+        if (name == "wall activated") wall->setActive(false);
+        if (name == "body enabled" || name == "body added to the holder")
+            mover->getComponent<Body>()->setEnabled(false);
+        if (name == "collider enabled" || name == "wall activated" || name.starts_with("body"))
+            holder->transform().setLocalPosition({4.5f, 0, 0});
+        world.frames(3);
+        ASSERT_FALSE(physics.isTouching(*moverBox, *wallShape));
+        EXPECT_EQ(physics.hitTest({5.4f, 0}), moverBox);
+
+        c.change(*holder, *wall, *mover);
+        world.step();
+        EXPECT_TRUE(physics.isTouching(*moverBox, *wallShape));
+        // The kept shape is the one made afresh.
+        WorldShape fresh;
+        ASSERT_TRUE(wallShape->worldShape(fresh));
+        const Rect kept = wallShape->worldBounds();
+        EXPECT_EQ(kept.x, fresh.bounds.x);
+        EXPECT_EQ(kept.y, fresh.bounds.y);
+        EXPECT_EQ(kept.width, fresh.bounds.width);
+        EXPECT_EQ(kept.height, fresh.bounds.height);
+        EXPECT_TRUE(wallShape->containsPoint({4.6f, 0}));
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -49,10 +49,12 @@ void PhysicsSystem::addCollider(Collider& c) {
     if (c.physicsId_ != 0) return;
     c.physicsId_ = ++nextId_;
     colliders_.push_back({&c, c.lifeToken()});
+    registrationsChanged_ = true;
 }
 
 void PhysicsSystem::addBody(Body& b) {
     bodies_.push_back({&b, b.lifeToken()});
+    registrationsChanged_ = true;
 }
 
 // Hit queries
@@ -66,11 +68,12 @@ std::vector<Collider*> PhysicsSystem::hitTestAll(Vec2 point) const {
         int component;
     };
     std::vector<Hit> hits;
-    WorldShape& shape = hitShape_;
     for (const auto& e : colliders_) {
         if (!e.life->alive) continue;
         Collider* c = e.ptr;
-        if (!c->isActive() || !c->worldShape(shape) || !shape.contains(point)) continue;
+        if (!c->isActive()) continue;
+        const WorldShape* shape = c->keptShape();
+        if (!shape || !shape->contains(point)) continue;
         const GameObject& obj = *c->gameObject();
         const Renderer* r = obj.getComponent<Renderer>();
         hits.push_back(
@@ -126,7 +129,7 @@ GameObject* PhysicsSystem::bodyObjectOf(const Collider& c) const {
     return nullptr;
 }
 
-// The body object of an object. Past a few levels the answers are remembered for the step, so colliders
+// The body object of an object. Past a few levels the answers are remembered for the refresh, so colliders
 // in deep chains share them.
 GameObject* PhysicsSystem::stepBodyOf(GameObject* o) {
     constexpr int kDirectLevels = 8;
@@ -143,8 +146,8 @@ GameObject* PhysicsSystem::stepBodyOf(GameObject* o) {
 }
 
 void PhysicsSystem::offerPair(const Item& p, const Item& q) {
-    const WorldShape& sp = shapes_[p.shape];
-    const WorldShape& sq = shapes_[q.shape];
+    const WorldShape& sp = *p.shape;
+    const WorldShape& sq = *q.shape;
     if (p.body == q.body) return; // neither has a body, or both the same one
     // The bounds test the sweep along x made, from the side that starts further left.
     const bool pFirst = sp.bounds.x < sq.bounds.x || (sp.bounds.x == sq.bounds.x && p.id < q.id);
@@ -161,18 +164,33 @@ void PhysicsSystem::offerPair(const Item& p, const Item& q) {
                         a.collider->isTrigger() || b.collider->isTrigger()});
 }
 
+void PhysicsSystem::refreshLive() {
+    // Every change of what counts (enabled states, activity, destruction, the tree, component lists)
+    // raises the scene epoch; new registrations are noted apart.
+    if (!registrationsChanged_ && liveEpoch_ == sceneEpoch()) return;
+    registrationsChanged_ = false;
+    liveEpoch_ = sceneEpoch();
+    std::erase_if(colliders_, [](const Entry<Collider>& e) { return !e.life->alive; });
+    std::erase_if(bodies_, [](const Entry<Body>& e) { return !e.life->alive; });
+    bodyMap_.clear();
+    for (const auto& e : bodies_)
+        if (e.ptr->isEnabled() && e.ptr->gameObject() && !e.ptr->gameObject()->isDying())
+            bodyMap_.emplace(e.ptr->gameObject(), e.ptr);
+    live_.clear();
+    bodyMemo_.clear();
+    for (const auto& e : colliders_) {
+        Collider* c = e.ptr;
+        if (c->isActive()) live_.push_back({c, e.life.get(), stepBodyOf(c->gameObject())});
+    }
+}
+
 void PhysicsSystem::collectOverlaps() {
     items_.clear();
     current_.clear();
-    bodyMemo_.clear();
-    size_t n = 0;
-    for (const auto& e : colliders_) {
-        Collider* c = e.ptr;
-        if (!e.life->alive || !c->isActive()) continue;
-        if (n == shapes_.size()) shapes_.emplace_back();
-        if (!c->worldShape(shapes_[n])) continue;
-        items_.push_back({c, c->physicsId_, stepBodyOf(c->gameObject()), n});
-        ++n;
+    for (const Live& l : live_) {
+        if (!l.life->alive) continue;
+        if (const WorldShape* shape = l.collider->keptShape())
+            items_.push_back({l.collider, l.collider->physicsId_, l.body, shape});
     }
     if (items_.size() < 2) return;
     // A uniform grid of cells about twice the mean shape size: each pair is tested in the first cell both
@@ -180,7 +198,7 @@ void PhysicsSystem::collectOverlaps() {
     const float margin = 2 * kTouchEpsilon;
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0, extent = 0;
     for (const Item& it : items_) {
-        const Rect& b = shapes_[it.shape].bounds;
+        const Rect& b = it.shape->bounds;
         x0 = std::min(x0, b.x);
         y0 = std::min(y0, b.y);
         x1 = std::max(x1, b.x + b.width);
@@ -207,7 +225,7 @@ void PhysicsSystem::collectOverlaps() {
     large_.clear();
     cellStart_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows) + 1, 0);
     for (size_t i = 0; i < items_.size(); ++i) {
-        const Rect& b = shapes_[items_[i].shape].bounds;
+        const Rect& b = items_[i].shape->bounds;
         Span& s = spans_[i];
         s = {cellX(b.x - margin), cellY(b.y - margin), cellX(b.x + b.width + margin),
              cellY(b.y + b.height + margin), false};
@@ -257,13 +275,7 @@ void PhysicsSystem::collectOverlaps() {
 }
 
 void PhysicsSystem::physicsStep() {
-    std::erase_if(colliders_, [](const Entry<Collider>& e) { return !e.life->alive; });
-    std::erase_if(bodies_, [](const Entry<Body>& e) { return !e.life->alive; });
-    bodyMap_.clear();
-    for (const auto& e : bodies_)
-        if (e.ptr->isEnabled() && e.ptr->gameObject() && !e.ptr->gameObject()->isDying())
-            bodyMap_.emplace(e.ptr->gameObject(), e.ptr);
-
+    refreshLive();
     current_.clear();
     if (!bodyMap_.empty()) collectOverlaps();
     if (current_.empty() && pairs_.empty()) return;

@@ -83,7 +83,13 @@ private:
         Collider* collider;
         uint64_t id;
         GameObject* body;
-        size_t shape;
+        const WorldShape* shape;
+    };
+    // An active collider and its body object, as found for the current scene epoch.
+    struct Live {
+        Collider* collider;
+        const LifeToken* life;
+        GameObject* body;
     };
 
     static bool keyLess(uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) {
@@ -91,6 +97,8 @@ private:
     }
     Pair* findPair(uint64_t idA, uint64_t idB);
     GameObject* bodyObjectOf(const Collider& c) const;
+    // Rebuilds the body set and the live colliders when the scene epoch or the registrations changed.
+    void refreshLive();
     void collectOverlaps();
     GameObject* stepBodyOf(GameObject* obj);
     void offerPair(const Item& p, const Item& q);
@@ -109,14 +117,16 @@ private:
     std::unordered_map<const GameObject*, Body*> bodyMap_;
     std::vector<Pair> pairs_; // sorted by (idA, idB), idA < idB
     uint64_t nextId_ = 0;
+    // Held while the scene epoch and the registrations stay as they were.
+    std::vector<Live> live_;
+    uint64_t liveEpoch_ = 0;
+    bool registrationsChanged_ = true;
     // Scratch reused by every step.
     std::vector<Item> items_;
-    std::vector<WorldShape> shapes_;
     std::vector<Candidate> current_;
     std::unordered_map<const GameObject*, GameObject*> bodyMemo_;
     std::vector<Span> spans_;
     std::vector<size_t> large_, cellStart_, cellFill_, cellItems_;
-    mutable WorldShape hitShape_;
 };
 
 // The front-most active collider at a world point (see PhysicsSystem::hitTest).
