@@ -326,8 +326,7 @@ void Painter::masked(engine::Rect bounds, const std::function<void()>& content,
     }
     const SDL_Rect whole{0, 0, area.w, area.h};
     SDL_UpdateTexture(composite_, &whole, out.data(), area.w * 4);
-    const SDL_Rect dst = area;
-    SDL_RenderCopy(renderer_, composite_, &whole, &dst);
+    SDL_RenderCopy(renderer_, composite_, &whole, &area);
 }
 
 } // namespace app

@@ -1,10 +1,9 @@
 #include "framework/games/ColorNames.h"
 
-#include "framework/games/ColorRecords.h"
-
 #include <string>
 
 #include "engine/render/Colors.h"
+#include "framework/games/ColorRecords.h"
 
 namespace kibo {
 

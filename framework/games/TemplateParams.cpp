@@ -47,4 +47,18 @@ engine::SpriteRenderer* addSizedSprite(engine::GameObject* obj, SpritePtr sprite
     return r;
 }
 
+std::vector<engine::SkeletonClip> figureClips(const engine::Json* figure,
+                                              std::span<const FigureAnimation> animations) {
+    std::vector<engine::SkeletonClip> clips;
+    for (const FigureAnimation& a : animations) {
+        std::vector<std::string> frames;
+        const engine::Json* list = figure ? engine::findMember(*figure, a.name) : nullptr;
+        if (list && list->is_array())
+            for (const auto& v : *list)
+                if (v.is_string()) frames.push_back(v.get<std::string>());
+        clips.push_back({a.name, a.seconds, std::move(frames)});
+    }
+    return clips;
+}
+
 } // namespace kibo

@@ -2,9 +2,11 @@
 // drawn at an authored size.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/SkeletonTrack.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Json.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +24,15 @@ std::vector<SpritePtr> spriteListParam(const engine::Json& params, std::string_v
 // The clips a list parameter names, in order; names the bundle lacks are left out.
 std::vector<ClipPtr> clipListParam(const engine::Json& params, std::string_view member,
                                    const AssetResolver& assets);
+// An animation of a figure: its name and length; its frame pictures come from the parameters.
+struct FigureAnimation {
+    const char* name;
+    float seconds;
+};
+// The animations of a figure whose parameter object (`figure`, may be null) lists each animation's frame
+// picture names under the animation's name; entries that are no text are left out.
+std::vector<engine::SkeletonClip> figureClips(const engine::Json* figure,
+                                              std::span<const FigureAnimation> animations);
 // A sprite renderer on `obj` drawing `sprite` (may be null, set later) at `size` world units, whatever the
 // picture's own size.
 engine::SpriteRenderer* addSizedSprite(engine::GameObject* obj, SpritePtr sprite, engine::Vec2 size,

@@ -32,20 +32,9 @@ constexpr int kClothOrder = -2;
 constexpr int kTextOrder = 2;
 constexpr int kHandOrder = 5;
 // The mascot's animations by index, with their cycle lengths.
-constexpr struct {
-    const char* name;
-    float seconds;
-} kMascotAnimations[] = {{"opening", 1.5f}, {"right", 1.2f}, {"idle", 2.0f}, {"wrong", 1.0f}};
+constexpr FigureAnimation kMascotAnimations[] = {
+    {"opening", 1.5f}, {"right", 1.2f}, {"idle", 2.0f}, {"wrong", 1.0f}};
 
-std::vector<std::string> framesOf(const engine::Json& params, const char* animation) {
-    std::vector<std::string> out;
-    const engine::Json* figure = engine::findMember(params, "mascot");
-    const engine::Json* list = figure ? engine::findMember(*figure, animation) : nullptr;
-    if (list && list->is_array())
-        for (const auto& v : *list)
-            if (v.is_string()) out.push_back(v.get<std::string>());
-    return out;
-}
 } // namespace
 
 std::shared_ptr<engine::GameObject> buildD18Template(const engine::Json& params,
@@ -101,10 +90,7 @@ std::shared_ptr<engine::GameObject> buildD18Template(const engine::Json& params,
     engine::GameObject* mascot = root->createChild("Mascot");
     mascot->transform().setLocalPosition(kMascot);
     auto* skeleton = mascot->addComponent<engine::SkeletonAnimation>();
-    std::vector<engine::SkeletonClip> clips;
-    for (const auto& a : kMascotAnimations)
-        clips.push_back({a.name, a.seconds, framesOf(params, a.name)});
-    skeleton->setAnimations(std::move(clips));
+    skeleton->setAnimations(figureClips(engine::findMember(params, "mascot"), kMascotAnimations));
     skeleton->setPlaceholderSize(kMascotSize);
     controller->mascot = skeleton;
     return root;

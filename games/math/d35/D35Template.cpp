@@ -34,20 +34,8 @@ constexpr engine::Vec2 kCharacterSize{2.6f, 2.6f};
 constexpr int kBackdropOrder = -10;
 constexpr int kTreeOrder = -3;
 constexpr int kTextOrder = 2;
-constexpr struct {
-    const char* name;
-    float seconds;
-} kAnimations[] = {{"opening", 1.5f}, {"right", 1.0f}, {"idle", 2.0f}};
+constexpr FigureAnimation kAnimations[] = {{"opening", 1.5f}, {"right", 1.0f}, {"idle", 2.0f}};
 
-std::vector<std::string> framesOf(const engine::Json& params, const char* animation) {
-    std::vector<std::string> out;
-    const engine::Json* figure = engine::findMember(params, "character");
-    const engine::Json* list = figure ? engine::findMember(*figure, animation) : nullptr;
-    if (list && list->is_array())
-        for (const auto& v : *list)
-            if (v.is_string()) out.push_back(v.get<std::string>());
-    return out;
-}
 } // namespace
 
 std::shared_ptr<engine::GameObject> buildD35Template(const engine::Json& params,
@@ -97,10 +85,7 @@ std::shared_ptr<engine::GameObject> buildD35Template(const engine::Json& params,
     engine::GameObject* character = root->createChild("Ani");
     character->transform().setLocalPosition(kCharacter);
     auto* skeleton = character->addComponent<engine::SkeletonAnimation>();
-    std::vector<engine::SkeletonClip> clips;
-    for (const auto& a : kAnimations)
-        clips.push_back({a.name, a.seconds, framesOf(params, a.name)});
-    skeleton->setAnimations(std::move(clips));
+    skeleton->setAnimations(figureClips(engine::findMember(params, "character"), kAnimations));
     skeleton->setPlaceholderSize(kCharacterSize);
     controller->ani = skeleton;
 

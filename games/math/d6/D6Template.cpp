@@ -32,21 +32,8 @@ constexpr engine::Vec2 kItemSize{1.6f, 1.6f};
 constexpr int kBackdropOrder = -10;
 constexpr int kBoardOrder = -1;
 constexpr int kLabelOrder = 2;
-constexpr struct {
-    const char* name;
-    float seconds;
-} kAnimations[] = {{"idle", 2.0f}, {"dung", 1.2f}, {"sai", 1.0f}};
+constexpr FigureAnimation kAnimations[] = {{"idle", 2.0f}, {"dung", 1.2f}, {"sai", 1.0f}};
 
-std::vector<std::string> framesOf(const engine::Json& params, size_t character, const char* animation) {
-    std::vector<std::string> out;
-    const engine::Json* all = engine::findMember(params, "characters");
-    if (!all || !all->is_array() || character >= all->size()) return out;
-    const engine::Json* list = engine::findMember((*all)[character], animation);
-    if (list && list->is_array())
-        for (const auto& v : *list)
-            if (v.is_string()) out.push_back(v.get<std::string>());
-    return out;
-}
 } // namespace
 
 std::shared_ptr<engine::GameObject> buildD6Template(const engine::Json& params, const AssetResolver& assets) {
@@ -62,6 +49,11 @@ std::shared_ptr<engine::GameObject> buildD6Template(const engine::Json& params, 
     const ClipPtr right = clipParam(params, "right", assets);
     const ClipPtr wrong = clipParam(params, "wrong", assets);
     const SpritePtr boardPicture = spriteParam(params, "board", assets);
+    const engine::Json* characterList = engine::findMember(params, "characters");
+    auto characterParams = [&](size_t i) -> const engine::Json* {
+        return characterList && characterList->is_array() && i < characterList->size() ? &(*characterList)[i]
+                                                                                       : nullptr;
+    };
     engine::GameObject* characters = root->createChild("Characters");
     std::vector<engine::Ref<engine::GameObject>> all;
     for (size_t i = 0; i < 3; ++i) {
@@ -69,10 +61,7 @@ std::shared_ptr<engine::GameObject> buildD6Template(const engine::Json& params, 
         character->transform().setLocalPosition({kCharacterX[i], kCharacterY, 0});
         character->transform().setLocalScale({kCharacterScale, kCharacterScale, 1});
         auto* skeleton = character->addComponent<engine::SkeletonAnimation>();
-        std::vector<engine::SkeletonClip> clips;
-        for (const auto& a : kAnimations)
-            clips.push_back({a.name, a.seconds, framesOf(params, i, a.name)});
-        skeleton->setAnimations(std::move(clips));
+        skeleton->setAnimations(figureClips(characterParams(i), kAnimations));
         skeleton->setPlaceholderSize(kCharacterSize);
         skeleton->setLoop(true);
         skeleton->setAnimationName("idle");
