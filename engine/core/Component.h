@@ -124,10 +124,11 @@ public:
     virtual void onEnable() {}
     // Once, in the update phase of the first frame after awake, before the first update.
     virtual void start() {}
-    // Every frame while enabled and active, in creation order of the components.
-    virtual void update() {}
+    // Every frame while enabled and active, in creation order of the components. These base versions only
+    // note that the class has none, so the frame loop stops calling them (overrides never call them).
+    virtual void update() { noUpdate_ = true; }
     // Every frame after routines and tweens.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { noLateUpdate_ = true; }
     // Each time the component stops being enabled and active.
     virtual void onDisable() {}
     // At the end-of-frame removal after destroy.
@@ -160,6 +161,8 @@ private:
     bool started_ = false;
     bool live_ = false; // enabled and active: onEnable has run without a matching onDisable
     bool registered_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     uint64_t awakeFrame_ = 0;
     int routines_ = 0;
 };

@@ -27,6 +27,13 @@ Vec3 Transform::transformVector(Vec3 local) const {
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    // Through the inverse of the kept world map; a map without one (a zero scale) goes level by level.
+    if (const Axes* inv = inverseAxes()) {
+        const Vec3 d = world - inv->origin;
+        return {inv->x.x * d.x + inv->x.y * d.y + inv->x.z * d.z,
+                inv->y.x * d.x + inv->y.y * d.y + inv->y.z * d.z,
+                inv->z.x * d.x + inv->z.y * d.y + inv->z.z * d.z};
+    }
     Transform* par = parent();
     Vec3 p = par ? par->inverseTransformPoint(world) : world;
     p = rot_.inverse() * (p - pos_);
@@ -65,22 +72,47 @@ Vec3 Transform::lossyScale() const {
     return par ? Vec3::scale(par->lossyScale(), scale_) : scale_;
 }
 
+// Rows of the inverse of the world map's axes (x, y, z) and the map's origin, or nullptr when it has none.
+const Transform::Axes* Transform::inverseAxes() const {
+    if (!inverseValid_) {
+        const Axes& m = worldAxes();
+        const Vec3 yz = Vec3::cross(m.y, m.z), zx = Vec3::cross(m.z, m.x), xy = Vec3::cross(m.x, m.y);
+        const float det = Vec3::dot(m.x, yz);
+        hasInverse_ = det != 0 && std::isfinite(det);
+        if (hasInverse_) inverse_ = {yz / det, zx / det, xy / det, m.origin};
+        inverseValid_ = true;
+    }
+    return hasInverse_ ? &inverse_ : nullptr;
+}
+
 void Transform::invalidate() {
     axesValid_ = false;
+    inverseValid_ = false;
     ++mapStamp_;
     for (auto& c : owner_->children_)
         c->transform_.moved();
 }
 
+namespace {
+
+// A transform's own map: its rotation and scale as axes, its position as origin.
+Transform::Axes localAxes(Quat q, Vec3 s, Vec3 pos) {
+    // Unturned (the common case): the same values the products below give, zero signs included.
+    static constexpr Quat kUnturned{};
+    if (std::memcmp(&q, &kUnturned, sizeof q) == 0)
+        return {Vec3{1, 0, 0} * s.x, Vec3{0, 1, 0} * s.y, Vec3{0, 0, 1} * s.z, pos};
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    return {Vec3{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)} * s.x,
+            Vec3{2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)} * s.y,
+            Vec3{2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)} * s.z, pos};
+}
+
+} // namespace
+
 // Composed directly (no 4x4 products): colliders read it for every hit test and physics step.
 const Transform::Axes& Transform::worldAxes() const {
     if (axesValid_) return axes_;
-    const Quat q = rot_;
-    const Vec3 s = scale_;
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    const Axes local{Vec3{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)} * s.x,
-                     Vec3{2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)} * s.y,
-                     Vec3{2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)} * s.z, pos_};
+    const Axes local = localAxes(rot_, scale_, pos_);
     if (const Transform* par = parent()) {
         const Axes& p = par->worldAxes();
         axes_ = {p.rotate(local.x), p.rotate(local.y), p.rotate(local.z), p.rotate(local.origin) + p.origin};

@@ -101,6 +101,7 @@ private:
         if (axesValid_) invalidate();
     }
     void invalidate();
+    const Axes* inverseAxes() const;
     template <class T> void noteWrite(const T& before, const T& after) const {
         if (layoutWatched_ && std::memcmp(&before, &after, sizeof(T)) != 0) touchLayout();
     }
@@ -110,6 +111,9 @@ private:
     Vec3 scale_{1, 1, 1};
     mutable Axes axes_{};
     mutable bool axesValid_ = false;
+    mutable Axes inverse_{};
+    mutable bool inverseValid_ = false;
+    mutable bool hasInverse_ = false;
     uint64_t mapStamp_ = 0;
     bool layoutWatched_ = false;
 };

@@ -115,19 +115,31 @@ void World::runStartsAndUpdates() {
         }
         startsPending_ = startsPending_ || later;
     }
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
+    bool dropped = false;
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (c->noUpdate_) {
+            dropped = true;
+            continue;
+        }
+        if (!c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
         guarded("update", *c, [&] { c->update(); });
     }
+    if (dropped) std::erase_if(updaters_, [](Component* c) { return c->noUpdate_; });
 }
 
 void World::runLateUpdates() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
+    bool dropped = false;
+    for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
+        if (c->noLateUpdate_) {
+            dropped = true;
+            continue;
+        }
+        if (!c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
         guarded("lateUpdate", *c, [&] { c->lateUpdate(); });
     }
+    if (dropped) std::erase_if(lateUpdaters_, [](Component* c) { return c->noLateUpdate_; });
 }
 
 void World::finishFrame() {
@@ -275,6 +287,8 @@ void World::registerComponent(Component& c) {
     c.registered_ = true;
     startsPending_ = true;
     components_.push_back(&c);
+    if (!c.noUpdate_) updaters_.push_back(&c);
+    if (!c.noLateUpdate_) lateUpdaters_.push_back(&c);
     for (Registry* r : registryList_)
         if (r->matches(c)) r->members.push_back(&c);
 }
@@ -444,7 +458,10 @@ void World::freeDead() {
         removedComponents_.clear();
         for (auto& c : removed)
             if (c->awoken_) guarded("onDestroy", *c, [&] { c->onDestroy(); });
-        std::erase_if(components_, [](Component* c) { return !c->registered_; });
+        auto unregistered = [](Component* c) { return !c->registered_; };
+        std::erase_if(components_, unregistered);
+        std::erase_if(updaters_, unregistered);
+        std::erase_if(lateUpdaters_, unregistered);
         for (Registry* r : registryList_)
             std::erase_if(r->members, [](Component* c) { return !c->registered_; });
         batch.clear();

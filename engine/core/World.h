@@ -273,6 +273,9 @@ private:
     std::string pendingLoadName_;
     uint64_t pendingLoadFrame_ = 0;
     std::vector<Component*> components_;
+    // The components that may have an update or late update, in the order of components_: one whose class
+    // has none is dropped after its first call (see Component::update).
+    std::vector<Component*> updaters_, lateUpdaters_;
     // Set when a component may be due to start (registered, awoken or turned live); the start pass runs only
     // then.
     bool startsPending_ = true;

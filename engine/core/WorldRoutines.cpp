@@ -42,9 +42,9 @@ void World::runRoutines() {
         else if (t->wait == WaitKind::Until)
             due.push_back({time_, t->seq, t});
     }
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
-    });
+    // Keys are finite (a wait that never comes due is not listed) and seq is unique, so the order is total.
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; });
     for (auto& d : due) {
         Task& t = *d.task;
         if (t.ended || t.running) continue;

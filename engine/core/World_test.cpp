@@ -191,6 +191,69 @@ TEST(World, ParentingKeepsWorldPlacementAndSurvivesZeroScale) {
     EXPECT_EQ(a->child(0), c);
 }
 
+// The frame loop stops calling update and lateUpdate on classes that have none; a class that has them only
+// through a base, and components added while the loop runs, keep theirs in creation order.
+TEST_F(Events, UpdatePassesSkipOnlyClassesWithoutThem) {
+    struct Late : Cloneable<Late, Probe> {
+        void lateUpdate() override { note("late"); }
+    };
+    struct Inherits : Cloneable<Inherits, Late> {};
+    struct Quiet : Cloneable<Quiet> {};
+    struct Spawner : Cloneable<Spawner> {
+        bool spawned = false;
+        void update() override {
+            if (spawned) return;
+            spawned = true;
+            gameObject()->world()->createObject("d")->addComponent<Inherits>();
+        }
+    };
+    TestWorld w;
+    w.createObject("q")->addComponent<Quiet>();
+    w.createObject("a")->addComponent<Inherits>();
+    w.createObject("q2")->addComponent<Quiet>();
+    w.createObject("s")->addComponent<Spawner>();
+    w.createObject("b")->addComponent<Late>();
+    w.frames(2);
+    events.clear();
+    w.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.update@3", "b.update@3", "d.update@3", "a.late@3",
+                                                "b.late@3", "d.late@3"}));
+}
+
+TEST(World, WorldToLocalFollowsWritesAbove) {
+    // Turned, mirrored and unevenly scaled levels: a world point maps back to where it came from, also after
+    // a write to a level above (the kept inverse map must follow it).
+    TestWorld w;
+    GameObject* a = w.createObject("a");
+    a->transform().setLocalPosition({3, -1, 0});
+    a->transform().setLocalEulerAngles({0, 0, 30});
+    a->transform().setLocalScale({2, -0.5f, 1});
+    GameObject* b = a->createChild("b");
+    b->transform().setLocalPosition({1, 2, 0});
+    b->transform().setLocalEulerAngles({10, 0, 75});
+    b->transform().setLocalScale({1.5f, 1.5f, 3});
+    GameObject* c = b->createChild("c");
+    c->transform().setLocalPosition({-2, 0.5f, 1});
+    const Vec3 local{0.25f, -3, 2};
+    auto expectRoundTrip = [&](const char* when) {
+        const Vec3 world = c->transform().transformPoint(local);
+        const Vec3 back = c->transform().inverseTransformPoint(world);
+        EXPECT_NEAR(back.x, local.x, 1e-4) << when;
+        EXPECT_NEAR(back.y, local.y, 1e-4) << when;
+        EXPECT_NEAR(back.z, local.z, 1e-4) << when;
+    };
+    expectRoundTrip("at first");
+    a->transform().setLocalEulerAngles({0, 0, -120});
+    expectRoundTrip("after turning the top");
+    b->transform().setLocalScale({0.5f, 4, 1});
+    expectRoundTrip("after scaling the middle");
+    c->setParent(a, true);
+    expectRoundTrip("after re-parenting");
+    c->transform().setPosition({7, 8, 0});
+    EXPECT_NEAR(c->transform().position().x, 7, 1e-4);
+    EXPECT_NEAR(c->transform().position().y, 8, 1e-4);
+}
+
 TEST(World, FindsAndScenes) {
     TestWorld w;
     struct Marker : Cloneable<Marker> {};

@@ -233,8 +233,8 @@ TEST_F(ContactsTest, CrowdedSceneReportsExactlyTheOverlappingPairs) {
 namespace engine {
 namespace {
 
-// The broad phase finds exactly the pairs a test of every pair finds: shapes of mixed sizes (one spanning
-// the whole field), nested bodies, moving between steps.
+// The broad phase finds exactly the pairs a test of every pair finds: shapes of mixed sizes (one under a body
+// spanning the whole field, one without), nested bodies, shapes far from every body, moving between steps.
 TEST(BroadPhase, FindsTheSamePairsAsTestingEveryPair) {
     TestWorld world;
     auto& physics = world.system<PhysicsSystem>();
@@ -243,6 +243,15 @@ TEST(BroadPhase, FindsTheSamePairsAsTestingEveryPair) {
     GameObject* big = world.createObject("big");
     big->addComponent<Body>();
     colliders.push_back(addBoxCollider(*big, Vec2{40, 0.3f}));
+    // A shape without a body covering most of the field, and shapes outside the field the bodies cover.
+    GameObject* wide = world.createObject("wide");
+    wide->transform().setPosition({0, 3, 0});
+    colliders.push_back(addBoxCollider(*wide, Vec2{50, 20}));
+    for (int i = 0; i < 6; ++i) {
+        GameObject* far = world.createObject("far" + std::to_string(i));
+        far->transform().setPosition({30 + static_cast<float>(i) * 0.5f, 20, 0});
+        colliders.push_back(addBoxCollider(*far, Vec2{1, 1}));
+    }
     for (int i = 0; i < 300; ++i) {
         GameObject* parent = i % 7 == 3 ? colliders.back()->gameObject() : nullptr;
         GameObject* o = world.createObject("c" + std::to_string(i), parent);

@@ -180,60 +180,68 @@ void PhysicsSystem::refreshLive() {
     bodyMemo_.clear();
     for (const auto& e : colliders_) {
         Collider* c = e.ptr;
-        if (c->isActive()) live_.push_back({c, e.life.get(), stepBodyOf(c->gameObject())});
+        if (c->isActive()) live_.push_back({c, stepBodyOf(c->gameObject())});
     }
 }
 
 void PhysicsSystem::collectOverlaps() {
+    // live_ is rebuilt whenever a collider may have died (every destruction and removal raises the scene
+    // epoch), so its entries are alive here.
     items_.clear();
     current_.clear();
-    for (const Live& l : live_) {
-        if (!l.life->alive) continue;
-        if (const WorldShape* shape = l.collider->keptShape())
-            items_.push_back({l.collider, l.collider->physicsId_, l.body, shape});
-    }
-    if (items_.size() < 2) return;
-    // A uniform grid of cells about twice the mean shape size: each pair is tested in the first cell both
-    // cover; shapes spanning many cells are tested against all others. Pair order comes from the sort below.
-    const float margin = 2 * kTouchEpsilon;
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0, extent = 0;
-    for (const Item& it : items_) {
-        const Rect& b = it.shape->bounds;
+    size_t bodied = 0;
+    for (const Live& l : live_) {
+        const WorldShape* shape = l.collider->keptShape();
+        if (!shape) continue;
+        items_.push_back({l.collider, l.collider->physicsId_, l.body, shape});
+        const Rect& b = shape->bounds;
+        extent += std::max(b.width, b.height);
+        if (!l.body) continue;
+        ++bodied;
         x0 = std::min(x0, b.x);
         y0 = std::min(y0, b.y);
         x1 = std::max(x1, b.x + b.width);
         y1 = std::max(y1, b.y + b.height);
-        extent += std::max(b.width, b.height);
     }
+    if (items_.size() < 2 || bodied == 0) return;
+    // Only pairs with a body count, so only the shapes under a body go into a uniform grid over their bounds
+    // (cells about twice the mean shape size, at most about four per shape); every shape that reaches the
+    // grid meets the grid's shapes in the cells it covers. Shapes spanning many cells are tested against all
+    // others (under a body) or all the grid's (without). Pair order comes from the sort below.
+    const float margin = 2 * kTouchEpsilon;
     const double count = static_cast<double>(items_.size());
     double width = static_cast<double>(x1) - x0 + 2 * margin,
            height = static_cast<double>(y1) - y0 + 2 * margin;
     double cell = std::max(2 * static_cast<double>(extent) / count, 1e-3);
     if (!std::isfinite(cell) || !std::isfinite(width) || !std::isfinite(height)) cell = width = height = 1;
-    // At most about four cells per shape.
     while ((std::floor(width / cell) + 1) * (std::floor(height / cell) + 1) > 4 * count + 16)
         cell *= 1.5;
     const int cols = static_cast<int>(width / cell) + 1, rows = static_cast<int>(height / cell) + 1;
+    const float fx0 = x0 - margin, fy0 = y0 - margin, scale = static_cast<float>(1 / cell);
     auto toCell = [&](float v, float origin, int n) {
-        const double f = (static_cast<double>(v) - origin + margin) / cell;
-        return f >= 0 ? static_cast<int>(std::min(f, static_cast<double>(n - 1))) : 0; // NaN: cell 0
+        const float f = (v - origin) * scale;
+        return f >= 0 ? static_cast<int>(std::min(f, static_cast<float>(n - 1))) : 0; // NaN: cell 0
     };
-    auto cellX = [&](float x) { return toCell(x, x0, cols); };
-    auto cellY = [&](float y) { return toCell(y, y0, rows); };
-    constexpr int kLargeCells = 16;
+    auto spanOf = [&](const Rect& b) {
+        return Span{toCell(b.x - margin, fx0, cols), toCell(b.y - margin, fy0, rows),
+                    toCell(b.x + b.width + margin, fx0, cols), toCell(b.y + b.height + margin, fy0, rows)};
+    };
+    auto isLarge = [](const Span& s) { return (s.cx1 - s.cx0 + 1) * (s.cy1 - s.cy0 + 1) > kLargeCells; };
     spans_.resize(items_.size());
+    seen_.resize(items_.size());
     large_.clear();
+    gridded_.clear();
     cellStart_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows) + 1, 0);
     for (size_t i = 0; i < items_.size(); ++i) {
-        const Rect& b = items_[i].shape->bounds;
-        Span& s = spans_[i];
-        s = {cellX(b.x - margin), cellY(b.y - margin), cellX(b.x + b.width + margin),
-             cellY(b.y + b.height + margin), false};
-        if ((s.cx1 - s.cx0 + 1) * (s.cy1 - s.cy0 + 1) > kLargeCells) {
-            s.large = true;
+        if (!items_[i].body) continue;
+        const Span s = spanOf(items_[i].shape->bounds);
+        spans_[i] = s;
+        if (isLarge(s)) {
             large_.push_back(i);
             continue;
         }
+        gridded_.push_back(i);
         for (int y = s.cy0; y <= s.cy1; ++y)
             for (int x = s.cx0; x <= s.cx1; ++x)
                 ++cellStart_[static_cast<size_t>(y) * cols + x + 1];
@@ -242,33 +250,46 @@ void PhysicsSystem::collectOverlaps() {
         cellStart_[k] += cellStart_[k - 1];
     cellItems_.resize(cellStart_.back());
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (size_t i = 0; i < items_.size(); ++i) {
+    for (size_t i : gridded_) {
         const Span& s = spans_[i];
-        if (s.large) continue;
         for (int y = s.cy0; y <= s.cy1; ++y)
             for (int x = s.cx0; x <= s.cx1; ++x)
                 cellItems_[cellFill_[static_cast<size_t>(y) * cols + x]++] = i;
     }
-    // Only pairs with a body count: each shape under a body meets the others of its cells. A pair of two
-    // such shapes is taken from the one listed first.
+    // The grid's reach: a shape outside it touches no gridded shape.
+    const float rx0 = x0 - margin, ry0 = y0 - margin, rx1 = x1 + margin, ry1 = y1 + margin;
     for (size_t i = 0; i < items_.size(); ++i) {
-        const Span& a = spans_[i];
-        if (!items_[i].body || a.large) continue;
-        for (int cy = a.cy0; cy <= a.cy1; ++cy)
-            for (int cx = a.cx0; cx <= a.cx1; ++cx) {
-                const size_t c = static_cast<size_t>(cy) * cols + cx;
-                for (size_t u = cellStart_[c]; u < cellStart_[c + 1]; ++u) {
-                    const size_t j = cellItems_[u];
-                    if (j == i || (items_[j].body && j < i)) continue;
-                    const Span& b = spans_[j];
-                    if (std::max(a.cx0, b.cx0) != cx || std::max(a.cy0, b.cy0) != cy) continue; // seen before
-                    offerPair(items_[i], items_[j]);
-                }
+        const Item& q = items_[i];
+        Span a;
+        if (q.body) {
+            a = spans_[i];
+            if (isLarge(a)) continue; // the loop below
+        } else {
+            const Rect& r = q.shape->bounds;
+            if (!(r.x <= rx1 && rx0 <= r.x + r.width && r.y <= ry1 && ry0 <= r.y + r.height)) continue;
+            a = spanOf(r);
+            if (isLarge(a)) {
+                for (size_t j : gridded_)
+                    offerPair(q, items_[j]);
+                continue;
             }
+        }
+        // The cells of a row are consecutive in the grid's lists; a shape met in an earlier cell is skipped,
+        // and a pair of two gridded shapes is taken by the one listed later.
+        const uint64_t stamp = ++queryStamp_;
+        for (int cy = a.cy0; cy <= a.cy1; ++cy) {
+            const size_t row = static_cast<size_t>(cy) * cols;
+            for (size_t u = cellStart_[row + a.cx0], end = cellStart_[row + a.cx1 + 1]; u < end; ++u) {
+                const size_t j = cellItems_[u];
+                if ((q.body && j >= i) || seen_[j] == stamp) continue;
+                seen_[j] = stamp;
+                offerPair(q, items_[j]);
+            }
+        }
     }
     for (size_t k = 0; k < large_.size(); ++k)
         for (size_t i = 0; i < items_.size(); ++i)
-            if (i != large_[k] && (!spans_[i].large || i > large_[k]))
+            if (i != large_[k] && (!items_[i].body || !isLarge(spans_[i]) || i > large_[k]))
                 offerPair(items_[large_[k]], items_[i]);
     std::sort(current_.begin(), current_.end(),
               [](const Candidate& x, const Candidate& y) { return keyLess(x.idA, x.idB, y.idA, y.idB); });
@@ -281,8 +302,13 @@ void PhysicsSystem::physicsStep() {
     if (current_.empty() && pairs_.empty()) return;
 
     // Merge the old pairs with this step's overlaps, both sorted by key.
-    std::vector<Pair> next, exits;
-    std::vector<Key> enters, stays;
+    // Lists reused from the last step (taken out, so a hook's nested use cannot touch them).
+    std::vector<Pair> next = std::move(spareNext_), exits = std::move(spareExits_);
+    std::vector<Key> enters = std::move(spareEnters_), stays = std::move(spareStays_);
+    next.clear();
+    exits.clear();
+    enters.clear();
+    stays.clear();
     next.reserve(current_.size() + pairs_.size());
     auto fresh = [](const Candidate& c) {
         return Pair{c.idA,     c.idB, c.a, c.b, Ref<GameObject>(c.bodyA), Ref<GameObject>(c.bodyB),
@@ -320,13 +346,19 @@ void PhysicsSystem::physicsStep() {
             }
         }
     }
-    pairs_ = std::move(next);
+    pairs_.swap(next);
+    next.clear();
     for (const auto& p : exits)
         deliver(Event::Exit, p);
     for (const auto& k : enters)
         deliverLive(k);
     for (const auto& k : stays)
         deliverLive(k);
+    exits.clear();
+    spareNext_ = std::move(next);
+    spareExits_ = std::move(exits);
+    spareEnters_ = std::move(enters);
+    spareStays_ = std::move(stays);
 }
 
 void PhysicsSystem::deliverLive(const Key& key) {
@@ -334,22 +366,27 @@ void PhysicsSystem::deliverLive(const Key& key) {
     Pair* live = findPair(key.idA, key.idB);
     if (!live || !live->a->isAlive() || !live->b->isAlive() || isGone(*live->a) || isGone(*live->b)) return;
     if (key.event == Event::Enter) live->entered = true;
-    const Pair copy = *live; // hooks may change pairs_
-    deliver(key.event, copy);
+    deliver(key.event, *live);
 }
 
 void PhysicsSystem::deliver(Event event, const Pair& pr) {
+    // Read before any hook runs: hooks may change pairs_. Objects destroyed by a hook stay in memory until
+    // the end of the frame and no longer receive.
+    Collider& a = *pr.a;
+    Collider& b = *pr.b;
+    GameObject* const bodyA = pr.bodyA.get();
+    GameObject* const bodyB = pr.bodyB.get();
+    const bool trigger = pr.trigger;
     const int index = event == Event::Enter ? 0 : event == Event::Stay ? 1 : 2;
-    const char* name = hookName(pr.trigger, index);
-    auto side = [&](Collider& self, const Ref<GameObject>& body, Collider& other) {
+    const char* name = hookName(trigger, index);
+    auto side = [&](Collider& self, GameObject* bodyObj, Collider& other) {
         GameObject* obj = self.gameObject();
-        auto hook = [&](Component& c) { callHook(c, pr.trigger, index, other); };
+        auto hook = [&](Component& c) { callHook(c, trigger, index, other); };
         detail::sendToComponents(obj, name, hook);
-        if (GameObject* bodyObj = body.get(); bodyObj && bodyObj != obj)
-            detail::sendToComponents(bodyObj, name, hook);
+        if (bodyObj && bodyObj != obj) detail::sendToComponents(bodyObj, name, hook);
     };
-    side(*pr.a, pr.bodyA, *pr.b);
-    side(*pr.b, pr.bodyB, *pr.a);
+    side(a, bodyA, b);
+    side(b, bodyB, a);
 }
 
 void PhysicsSystem::endPairs(const std::vector<Pair>& ended) {

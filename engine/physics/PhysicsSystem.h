@@ -88,7 +88,6 @@ private:
     // An active collider and its body object, as found for the current scene epoch.
     struct Live {
         Collider* collider;
-        const LifeToken* life;
         GameObject* body;
     };
 
@@ -102,10 +101,9 @@ private:
     void collectOverlaps();
     GameObject* stepBodyOf(GameObject* obj);
     void offerPair(const Item& p, const Item& q);
-    // Grid cells a shape's bounds cover (inclusive); large shapes are tested against every other.
+    // Grid cells a shape's bounds cover (inclusive).
     struct Span {
         int cx0, cy0, cx1, cy1;
-        bool large;
     };
     void deliver(Event event, const Pair& pair);
     void deliverLive(const Key& key);
@@ -126,7 +124,12 @@ private:
     std::vector<Candidate> current_;
     std::unordered_map<const GameObject*, GameObject*> bodyMemo_;
     std::vector<Span> spans_;
-    std::vector<size_t> large_, cellStart_, cellFill_, cellItems_;
+    std::vector<Pair> spareNext_, spareExits_;
+    std::vector<Key> spareEnters_, spareStays_;
+    std::vector<size_t> large_, gridded_, cellStart_, cellFill_, cellItems_;
+    std::vector<uint64_t> seen_; // the last query that met each gridded shape
+    uint64_t queryStamp_ = 0;
+    static constexpr int kLargeCells = 16;
 };
 
 // The front-most active collider at a world point (see PhysicsSystem::hitTest).

@@ -107,12 +107,14 @@ void WorldShape::computeBounds() {
         bounds = {};
         return;
     }
-    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-    for (Vec2 p : points) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
+    const Vec2* p = points.data();
+    const size_t n = points.size();
+    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
     }
     bounds = {x0 - radius, y0 - radius, x1 - x0 + 2 * radius, y1 - y0 + 2 * radius};
 }
