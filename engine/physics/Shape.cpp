@@ -97,8 +97,12 @@ float sqrDistance(const WorldShape& a, const WorldShape& b) {
 Affine2 Affine2::of(const Transform& t) {
     const Transform::Axes& m = t.worldAxes();
     Affine2 a{m.origin.xy(), m.x.xy(), m.y.xy()};
+    // Clearly not flat without the square roots: the margin covers the rounding of either form.
+    const float det = a.determinant();
+    const float xx = Vec3::dot(m.x, m.x), yy = Vec3::dot(m.y, m.y);
+    if (det * det > (kFlatShare * 1.01f) * (kFlatShare * 1.01f) * (xx * yy) && std::isfinite(xx * yy)) return a;
     const float spaceArea = m.x.length() * m.y.length();
-    a.flat = std::fabs(a.determinant()) <= kFlatShare * spaceArea;
+    a.flat = std::fabs(det) <= kFlatShare * spaceArea;
     return a;
 }
 
