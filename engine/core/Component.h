@@ -161,6 +161,7 @@ private:
     bool started_ = false;
     bool live_ = false; // enabled and active: onEnable has run without a matching onDisable
     bool registered_ = false;
+    bool dying_ = false; // its object is being destroyed (read by the frame loop without reaching the object)
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     uint64_t awakeFrame_ = 0;

@@ -106,7 +106,7 @@ void World::runStartsAndUpdates() {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
             if (!c || !c->registered_ || !c->live_ || c->started_) continue;
-            if (!c->awoken_ || c->awakeFrame_ >= frame_ || c->gameObject_->dying_) {
+            if (!c->awoken_ || c->awakeFrame_ >= frame_ || c->dying_) {
                 later = true;
                 continue;
             }
@@ -122,7 +122,7 @@ void World::runStartsAndUpdates() {
             dropped = true;
             continue;
         }
-        if (!c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
+        if (!c->registered_ || !c->live_ || !c->started_ || c->dying_) continue;
         guarded("update", *c, [&] { c->update(); });
     }
     if (dropped) std::erase_if(updaters_, [](Component* c) { return c->noUpdate_; });
@@ -136,7 +136,7 @@ void World::runLateUpdates() {
             dropped = true;
             continue;
         }
-        if (!c->registered_ || !c->live_ || !c->started_ || c->gameObject_->dying_) continue;
+        if (!c->registered_ || !c->live_ || !c->started_ || c->dying_) continue;
         guarded("lateUpdate", *c, [&] { c->lateUpdate(); });
     }
     if (dropped) std::erase_if(lateUpdaters_, [](Component* c) { return c->noLateUpdate_; });
@@ -402,6 +402,7 @@ void World::destroy(GameObject* obj) {
         o.dying_ = true;
         o.markDead();
         for (auto& c : o.components_) {
+            c->dying_ = true;
             c->markDead();
             stopRoutinesOf(*c, nullptr);
         }

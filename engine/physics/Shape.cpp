@@ -35,8 +35,8 @@ bool segmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
-float sqrSegmentSegment(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-    if (segmentsCross(a, b, c, d)) return 0;
+// Two segments that do not cross are nearest at an end of one of them.
+float sqrSegmentsApart(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return std::min({sqrPointSegment(a, c, d), sqrPointSegment(b, c, d), sqrPointSegment(c, a, b),
                      sqrPointSegment(d, a, b)});
 }
@@ -79,13 +79,24 @@ float sqrDistance(const WorldShape& a, const WorldShape& b) {
     if (b.kind == WorldShape::Kind::Polygon && insidePolygon(a.points[0], b.points)) return 0;
     float best = std::numeric_limits<float>::infinity();
     const size_t na = segmentCount(a), nb = segmentCount(b);
+    // Crossing outlines are at distance 0 whatever the other segments give: look for a crossing first,
+    // without the divisions of the distance tests.
     for (size_t i = 0; i < na; ++i) {
         Vec2 a0, a1;
         segment(a, i, a0, a1);
         for (size_t j = 0; j < nb; ++j) {
             Vec2 b0, b1;
             segment(b, j, b0, b1);
-            best = std::min(best, sqrSegmentSegment(a0, a1, b0, b1));
+            if (segmentsCross(a0, a1, b0, b1)) return 0;
+        }
+    }
+    for (size_t i = 0; i < na; ++i) {
+        Vec2 a0, a1;
+        segment(a, i, a0, a1);
+        for (size_t j = 0; j < nb; ++j) {
+            Vec2 b0, b1;
+            segment(b, j, b0, b1);
+            best = std::min(best, sqrSegmentsApart(a0, a1, b0, b1));
             if (best == 0) return 0;
         }
     }
@@ -100,7 +111,8 @@ Affine2 Affine2::of(const Transform& t) {
     // Clearly not flat without the square roots: the margin covers the rounding of either form.
     const float det = a.determinant();
     const float xx = Vec3::dot(m.x, m.x), yy = Vec3::dot(m.y, m.y);
-    if (det * det > (kFlatShare * 1.01f) * (kFlatShare * 1.01f) * (xx * yy) && std::isfinite(xx * yy)) return a;
+    if (det * det > (kFlatShare * 1.01f) * (kFlatShare * 1.01f) * (xx * yy) && std::isfinite(xx * yy))
+        return a;
     const float spaceArea = m.x.length() * m.y.length();
     a.flat = std::fabs(det) <= kFlatShare * spaceArea;
     return a;
