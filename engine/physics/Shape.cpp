@@ -73,33 +73,34 @@ void segment(const WorldShape& s, size_t i, Vec2& a, Vec2& b) {
         b = s.points.size() > i + 1 ? s.points[i + 1] : a;
 }
 
+// Calls `f(a0, a1, b0, b1)` for each segment of `a` against each of `b` until it returns true; true if it
+// did.
+template <class F> bool anySegmentPair(const WorldShape& a, const WorldShape& b, F&& f) {
+    const size_t na = segmentCount(a), nb = segmentCount(b);
+    for (size_t i = 0; i < na; ++i) {
+        Vec2 a0, a1;
+        segment(a, i, a0, a1);
+        for (size_t j = 0; j < nb; ++j) {
+            Vec2 b0, b1;
+            segment(b, j, b0, b1);
+            if (f(a0, a1, b0, b1)) return true;
+        }
+    }
+    return false;
+}
+
 float sqrDistance(const WorldShape& a, const WorldShape& b) {
     if (a.points.empty() || b.points.empty()) return std::numeric_limits<float>::infinity();
     if (a.kind == WorldShape::Kind::Polygon && insidePolygon(b.points[0], a.points)) return 0;
     if (b.kind == WorldShape::Kind::Polygon && insidePolygon(a.points[0], b.points)) return 0;
-    float best = std::numeric_limits<float>::infinity();
-    const size_t na = segmentCount(a), nb = segmentCount(b);
     // Crossing outlines are at distance 0 whatever the other segments give: look for a crossing first,
     // without the divisions of the distance tests.
-    for (size_t i = 0; i < na; ++i) {
-        Vec2 a0, a1;
-        segment(a, i, a0, a1);
-        for (size_t j = 0; j < nb; ++j) {
-            Vec2 b0, b1;
-            segment(b, j, b0, b1);
-            if (segmentsCross(a0, a1, b0, b1)) return 0;
-        }
-    }
-    for (size_t i = 0; i < na; ++i) {
-        Vec2 a0, a1;
-        segment(a, i, a0, a1);
-        for (size_t j = 0; j < nb; ++j) {
-            Vec2 b0, b1;
-            segment(b, j, b0, b1);
-            best = std::min(best, sqrSegmentsApart(a0, a1, b0, b1));
-            if (best == 0) return 0;
-        }
-    }
+    if (anySegmentPair(a, b, segmentsCross)) return 0;
+    float best = std::numeric_limits<float>::infinity();
+    anySegmentPair(a, b, [&](Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+        best = std::min(best, sqrSegmentsApart(a0, a1, b0, b1));
+        return best == 0;
+    });
     return best;
 }
 

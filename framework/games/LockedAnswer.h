@@ -22,7 +22,8 @@ public:
 
     // The right answer's effect and the end.
     virtual engine::Routine Correct() = 0;
-    engine::Routine Wrong() {
+    // A wrong answer's effect; one with more to show overrides it and reopens the lock itself.
+    virtual engine::Routine Wrong() {
         SoundManager::Instance()->PlayInCorrectSound();
         co_await engine::wait(duration);
         if (controller) controller->answerIsAble.reopen();

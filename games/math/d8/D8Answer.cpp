@@ -9,20 +9,6 @@ namespace {
 constexpr double kFeedbackSeconds = 0.5;
 } // namespace
 
-bool D8Answer::acceptsTap() const {
-    return controller && controller->answerIsAble.isOpen();
-}
-
-void D8Answer::onTap() {
-    if (isAnswer) {
-        controller->answerIsAble.takeWin();
-        startRoutine(Correct());
-    } else {
-        controller->answerIsAble.close();
-        startRoutine(Wrong());
-    }
-}
-
 void D8Answer::showBorder(const SpritePtr& border) {
     engine::GameObject* bor = gameObject()->findChild("Bor");
     if (auto* r = bor ? bor->getComponent<engine::SpriteRenderer>() : nullptr) r->setSprite(border);

@@ -1,7 +1,6 @@
 #include "games/math/d9/D9Answer.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/sound/SoundManager.h"
 #include "games/math/d9/D9GameController.h"
 
 namespace kibo {
@@ -9,20 +8,6 @@ namespace {
 constexpr float kShowSeconds = 0.5f;
 constexpr double kFeedbackSeconds = 0.5;
 } // namespace
-
-bool D9Answer::acceptsTap() const {
-    return controller && controller->answerIsAble.isOpen();
-}
-
-void D9Answer::onTap() {
-    if (isAnswer) {
-        controller->answerIsAble.takeWin();
-        startRoutine(Correct());
-    } else {
-        controller->answerIsAble.close();
-        startRoutine(Wrong());
-    }
-}
 
 engine::Routine D9Answer::Correct() {
     if (controller->chonDung) controller->chonDung->play();
@@ -33,12 +18,6 @@ engine::Routine D9Answer::Correct() {
     controller->playFigures();
     co_await engine::wait(kFeedbackSeconds);
     startRoutine(controller->DoneGame());
-}
-
-engine::Routine D9Answer::Wrong() {
-    SoundManager::Instance()->PlayInCorrectSound();
-    co_await engine::wait(kFeedbackSeconds);
-    controller->answerIsAble.reopen();
 }
 
 } // namespace kibo
