@@ -14,8 +14,8 @@ constexpr engine::Vec2 kBackdropSize{18, 10};
 constexpr int kBackdropOrder = -10;
 constexpr int kFrameOrder = -5;
 // The two pictures, side by side above the pencils, each on a frame.
-constexpr engine::Vec3 kExamplePlace{-3.1f, 1.0f, 0};
-constexpr engine::Vec3 kPlayPlace{3.1f, 1.0f, 0};
+constexpr engine::Vec3 kExamplePlace{-3.1f, 0.85f, 0};
+constexpr engine::Vec3 kPlayPlace{3.1f, 0.85f, 0};
 constexpr float kPictureScale = 0.85f;
 constexpr engine::Vec2 kFrameSize{7.2f, 6.2f};
 // The pencils' row.
