@@ -2105,10 +2105,10 @@ def game_b64(b):
     return data_game("B64", params, per_language(b, "b64", [{"SoLuong": n} for n in (3, 5, 7)]))
 
 
-# B65's outfits: shirt and trouser colours.
-B65_OUTFITS = (("red", (230, 70, 70), (60, 80, 150)), ("blue", (70, 130, 230), (120, 90, 60)),
-               ("green", (80, 190, 90), (70, 70, 80)), ("yellow", (250, 205, 50), (40, 110, 120)),
-               ("purple", (165, 95, 215), (150, 150, 155)), ("orange", (250, 150, 50), (90, 60, 130)))
+# B65's outfits: each shirt colour, its trousers a darker shade of it, so a child can see which belong together.
+B65_OUTFITS = tuple((name, shirt, shade(shirt, 0.6)) for name, shirt in (
+    ("red", (230, 70, 70)), ("blue", (70, 130, 230)), ("green", (80, 190, 90)), ("yellow", (250, 205, 50)),
+    ("purple", (165, 95, 215)), ("orange", (250, 150, 50))))
 
 
 def b65_shirt(colour):

@@ -25,7 +25,9 @@ constexpr float kRowCentre = 0.75f;
 constexpr engine::Vec2 kCharacterSize{2.4f, 4.4f};
 constexpr engine::Vec3 kQuanPlace{0, -1.05f, -0.1f};
 constexpr engine::Vec2 kQuanSize{1.5f, 1.5f};
-constexpr engine::Vec3 kAoPlace{0, 0.55f, -0.2f};
+// The worn shirt sits on the body under the face, over the top of the trousers.
+constexpr engine::Vec3 kAoPlace{0, -0.35f, -0.2f};
+constexpr engine::Vec2 kWornShirtSize{1.3f, 1.15f};
 constexpr engine::Vec2 kShirtSize{1.7f, 1.5f};
 constexpr int kCharacterOrder = 0;
 constexpr int kQuanOrder = 2;
@@ -60,7 +62,7 @@ void addCharacter(engine::GameObject* zone, int index, int count) {
     skeleton->setSortingOrder(kCharacterOrder);
     addSizedSprite(point(character, "quan", kQuanPlace), nullptr, kQuanSize, kQuanOrder);
     engine::GameObject* ao = point(character, "ao", kAoPlace);
-    addSizedSprite(ao, nullptr, kShirtSize, kAoOrder);
+    addSizedSprite(ao, nullptr, kWornShirtSize, kAoOrder);
     ao->setActive(false);
 }
 } // namespace
